@@ -1,0 +1,35 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <vector>
+
+namespace httplib {
+struct Request;
+}
+
+namespace lunko::tools {
+
+/// What the server has been asked. A request is entered before it is answered, so whoever has the answer finds it here.
+class Journal {
+public:
+    /// Also appends each entry to the file as one line, unless the path is empty.
+    explicit Journal(const std::filesystem::path& file);
+
+    void record(const httplib::Request& request);
+
+    /// Each is {method, path, query: {...}, fields: {...}, files: [{name, size}]}. The fields are those of a form, of
+    /// a multipart body or of a JSON object.
+    std::vector<nlohmann::json> entries() const;
+    void clear();
+
+private:
+    mutable std::mutex _mutex;
+    std::vector<nlohmann::json> _entries;
+    std::ofstream _file;
+};
+
+} // namespace lunko::tools
