@@ -1,0 +1,41 @@
+#pragma once
+
+#include "runtime/storage/FileStream.h"
+
+#include <string>
+#include <string_view>
+
+namespace lunko {
+
+/// The files below one directory, by relative paths with "/" between their parts. Every failure throws IoError, and so
+/// does a path that would leave the directory.
+class Storage {
+public:
+    explicit Storage(const std::string& rootDirectory);
+
+    /// The absolute path, never ending in "/".
+    std::string nativePath(std::string_view path) const;
+    /// A "file://" URL, as sounds and videos take it. The path in it is not escaped.
+    std::string url(std::string_view path) const;
+    /// The native path of such a URL; a native path comes back as it is.
+    static std::string nativePathOf(std::string_view urlOrPath);
+
+    /// A file or a directory.
+    bool exists(std::string_view path) const;
+    Bytes read(std::string_view path) const;
+    FileStream open(std::string_view path, FileStream::Mode mode);
+
+    /// Writes aside and renames into place, so that a failure leaves the old file whole.
+    void save(std::string_view path, std::string_view bytes, FileStream::Access access = FileStream::Access::Everyone);
+    /// Replaces what is at `to`.
+    void rename(std::string_view from, std::string_view to);
+    /// A missing file is a failure.
+    void removeFile(std::string_view path);
+    /// With all that it holds; a missing directory is none.
+    void removeDirectory(std::string_view path);
+
+private:
+    std::string _root;
+};
+
+} // namespace lunko
