@@ -41,7 +41,7 @@ public:
 private:
     struct KnownSheet {
         std::weak_ptr<const Sheet> sheet;
-        std::vector<std::weak_ptr<const Texture>> pages; ///< What is on screen outlives its sheet.
+        LivingPages pages; ///< What is on screen outlives its sheet.
     };
 
     std::string contentsOf(const std::string& fileName) const;

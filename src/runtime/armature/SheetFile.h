@@ -44,4 +44,10 @@ struct SheetFile {
     static SheetFile decode(std::string_view bytes, std::string_view fileName);
 };
 
+/// The textures of a sheet's pages, for as long as something draws from them.
+using LivingPages = std::vector<std::weak_ptr<const Texture>>;
+
+/// Makes a texture for each page that has no living one, and notes it in `pages`.
+std::shared_ptr<const Sheet> makeSheet(SheetFile file, LivingPages& pages);
+
 } // namespace lunko
