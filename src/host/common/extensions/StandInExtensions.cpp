@@ -1,0 +1,27 @@
+#include "host/common/extensions/StandInExtensions.h"
+
+namespace lunko::host {
+
+StandInExtensions::StandInExtensions(DeviceKind kind, [[maybe_unused]] IoPoller& poller)
+{
+    if (kind == DeviceKind::Desktop)
+        return;
+}
+
+void StandInExtensions::add(std::string identifier, Factory factory)
+{
+    _factories[std::move(identifier)] = std::move(factory);
+}
+
+void StandInExtensions::remove(const std::string& identifier)
+{
+    _factories.erase(identifier);
+}
+
+Ref<ExtensionContext> StandInExtensions::createContext(std::string_view identifier)
+{
+    const auto factory = _factories.find(identifier);
+    return factory == _factories.end() ? nullptr : factory->second();
+}
+
+} // namespace lunko::host
