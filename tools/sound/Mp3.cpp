@@ -9,8 +9,6 @@
 namespace lunko::tools {
 namespace {
 
-constexpr std::size_t SAMPLES_PER_FRAME = 1152;
-
 using Encoder = std::unique_ptr<lame_global_flags, decltype(&lame_close)>;
 
 Encoder makeEncoder(Channels channels)
@@ -44,15 +42,6 @@ std::string encodeMp3(const Audio& audio, Channels channels)
         throw std::runtime_error("cannot encode MP3");
     lame_get_lametag_frame(encoder.get(), bytes.data(), bytes.size());
     return {bytes.begin(), bytes.begin() + body + tail};
-}
-
-double secondsOfMp3(const std::string& file)
-{
-    // The tag is followed by four bytes of flags and the number of frames, high byte first.
-    std::size_t frames = 0;
-    for (const char byte : file.substr(file.find("Xing") + 8, 4))
-        frames = frames << 8 | static_cast<unsigned char>(byte);
-    return static_cast<double>(frames * SAMPLES_PER_FRAME) / SAMPLE_RATE;
 }
 
 } // namespace lunko::tools
