@@ -69,9 +69,14 @@ private:
 
     void advance(Seconds elapsed, std::vector<Completion>& completions);
     static void raise(const std::vector<Completion>& completions);
+    void buildChildArmatures(Bone& bone);
     void runCues();
     /// Poses are worked out when someone looks, so an armature that nobody sees costs next to nothing.
-    void ensurePosed() const;
+    void ensurePosed() const
+    {
+        if (!_isPosed)
+            applyPose();
+    }
     void applyPose() const;
 
     std::shared_ptr<const ArmatureData> _data;

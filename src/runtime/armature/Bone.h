@@ -18,7 +18,7 @@ public:
 
     const std::string& name() const { return _data->name; }
 
-    /// What it shows; while an animation has it show nothing, what it showed last. Throws when it has no display.
+    /// What it shows; while an animation has it show nothing, what it shows at rest. Throws when it has no display.
     Ref<DisplayObject> display();
     bool hasDisplay() const;
     /// Takes the place of the rig's displays for good. Any display object will do, another bone's too; none empties it.
@@ -43,6 +43,9 @@ private:
     DisplayObject* hitTestLocal(Point point) override;
     void releaseChild(DisplayObject& child) override;
     void onDestroy() override;
+
+    static void drawAll(const std::vector<Bone*>& bones, DrawList& list, const Matrix& toPixels, double opacity);
+    static DisplayObject* hitTestAll(const std::vector<Bone*>& bones, Point point);
 
     void ensurePosed() const;
     void show(int index);

@@ -60,9 +60,12 @@ public:
     void runPending();
     /// For hosts: when `runPending` will next have something to do.
     std::optional<Milliseconds> nextDueTime() const;
+    /// Drops every call that is waiting, at the end of a run.
+    void clear();
 
 private:
     void runPosted();
+    void report(const UncaughtError& error);
     void reportCurrentException();
     void endEvent();
 

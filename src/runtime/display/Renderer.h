@@ -11,7 +11,7 @@ class Stage;
 
 /// Turns the stage into frames. Frames pass only while it is started and has a GPU context; otherwise nothing moves,
 /// and a host shows the overlay alone.
-class Renderer : private Owner {
+class Renderer : public Owner {
 public:
     Renderer(IScreen& screen, Stage& stage);
 

@@ -55,7 +55,7 @@ public:
         add(typeid(Key), {.isShared = true, .instance = std::move(instance)});
     }
 
-    /// Throws for an interface without a binding, and for a class that depends on itself.
+    /// Throws for an interface without a binding, and for a shared class that depends on itself.
     template <class T>
     Ref<T> get()
     {

@@ -21,7 +21,7 @@ public:
 };
 
 /// The device's microphone. It is open only while someone listens.
-class Microphone : private Owner {
+class Microphone : public Owner {
 public:
     static constexpr std::size_t BLOCK_SIZE = 2048;
 

@@ -1,0 +1,103 @@
+#include "runtime/storage/FileStream.h"
+
+#include "runtime/core/Error.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <utility>
+
+namespace lunko {
+
+FileStream::FileStream(std::string nativePath, Mode mode, Access access) : _path(std::move(nativePath))
+{
+    int flags = O_RDONLY;
+    if (mode != Mode::Read) {
+        flags = O_WRONLY | O_CREAT | (mode == Mode::Append ? O_APPEND : O_TRUNC);
+        std::error_code reportedByOpen;
+        std::filesystem::create_directories(std::filesystem::path(_path).parent_path(), reportedByOpen);
+    }
+    _descriptor = ::open(_path.c_str(), flags | O_CLOEXEC, access == Access::OwnerOnly ? 0600 : 0666);
+    if (_descriptor < 0)
+        fail("open");
+}
+
+FileStream::FileStream(FileStream&& other) noexcept
+    : _path(std::move(other._path)), _descriptor(std::exchange(other._descriptor, -1))
+{}
+
+FileStream& FileStream::operator=(FileStream&& other) noexcept
+{
+    std::swap(_path, other._path);
+    std::swap(_descriptor, other._descriptor);
+    return *this;
+}
+
+FileStream::~FileStream()
+{
+    if (isOpen())
+        ::close(_descriptor);
+}
+
+std::uint64_t FileStream::bytesAvailable() const
+{
+    struct stat status {};
+    const off_t position = ::lseek(_descriptor, 0, SEEK_CUR);
+    if (position < 0 || ::fstat(_descriptor, &status) != 0)
+        fail("measure");
+    if (S_ISDIR(status.st_mode))
+        throw IoError(_path + " is a directory");
+    return std::max<off_t>(status.st_size - position, 0);
+}
+
+Bytes FileStream::read(std::size_t count)
+{
+    Bytes bytes(count, '\0');
+    std::size_t filled = 0;
+    while (filled < count) {
+        const ssize_t got = ::read(_descriptor, bytes.data() + filled, count - filled);
+        if (got == 0)
+            break;
+        if (got > 0)
+            filled += got;
+        else if (errno != EINTR)
+            fail("read");
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+void FileStream::write(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(_descriptor, bytes.data(), bytes.size());
+        if (written >= 0)
+            bytes.remove_prefix(written);
+        else if (errno != EINTR)
+            fail("write");
+    }
+}
+
+void FileStream::sync()
+{
+    if (::fdatasync(_descriptor) != 0)
+        fail("write");
+}
+
+void FileStream::close()
+{
+    if (isOpen() && ::close(std::exchange(_descriptor, -1)) != 0)
+        fail("close");
+}
+
+void FileStream::fail(std::string_view action) const
+{
+    const std::string reason = std::generic_category().message(errno);
+    throw IoError("Cannot " + std::string(action) + ' ' + _path + ": " + reason);
+}
+
+} // namespace lunko

@@ -1,0 +1,107 @@
+#include "runtime/storage/Storage.h"
+
+#include "runtime/core/Error.h"
+
+#include <filesystem>
+
+namespace lunko {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view FILE_SCHEME = "file://";
+
+std::string withoutTrailingSlash(const fs::path& path)
+{
+    return (path.has_filename() ? path : path.parent_path()).string();
+}
+
+void check(const std::error_code& error, std::string_view action, const std::string& path)
+{
+    if (error)
+        throw IoError("Cannot " + std::string(action) + ' ' + path + ": " + error.message());
+}
+
+} // namespace
+
+Storage::Storage(const std::string& rootDirectory)
+    : _root(withoutTrailingSlash((fs::current_path() / rootDirectory).lexically_normal()))
+{}
+
+std::string Storage::nativePath(std::string_view path) const
+{
+    const fs::path relative = fs::path(path).lexically_normal();
+    if (relative.is_absolute() || path.find('\0') != std::string_view::npos ||
+        (!relative.empty() && *relative.begin() == ".."))
+        throw IoError("The path " + std::string(path) + " leaves the storage directory");
+    return withoutTrailingSlash((_root / relative).lexically_normal());
+}
+
+std::string Storage::url(std::string_view path) const
+{
+    return std::string(FILE_SCHEME) + nativePath(path);
+}
+
+std::string Storage::nativePathOf(std::string_view urlOrPath)
+{
+    return std::string(urlOrPath.substr(urlOrPath.starts_with(FILE_SCHEME) ? FILE_SCHEME.size() : 0));
+}
+
+bool Storage::exists(std::string_view path) const
+{
+    std::error_code meansAbsent;
+    return fs::exists(nativePath(path), meansAbsent);
+}
+
+Bytes Storage::read(std::string_view path) const
+{
+    FileStream file(nativePath(path), FileStream::Mode::Read);
+    return file.read(file.bytesAvailable());
+}
+
+FileStream Storage::open(std::string_view path, FileStream::Mode mode)
+{
+    return {nativePath(path), mode};
+}
+
+void Storage::save(std::string_view path, std::string_view bytes, FileStream::Access access)
+{
+    const std::string aside = std::string(path) + ".saving";
+    const std::string nativeAside = nativePath(aside);
+    std::error_code ignored;
+    try {
+        FileStream file(nativeAside, FileStream::Mode::Write, access);
+        file.write(bytes);
+        file.sync();
+        file.close();
+        rename(aside, path);
+    } catch (const IoError&) {
+        if (fs::is_regular_file(nativeAside, ignored))
+            fs::remove(nativeAside, ignored);
+        throw;
+    }
+}
+
+void Storage::rename(std::string_view from, std::string_view to)
+{
+    std::error_code error;
+    fs::rename(nativePath(from), nativePath(to), error);
+    check(error, "replace", nativePath(to));
+}
+
+void Storage::removeFile(std::string_view path)
+{
+    std::error_code error;
+    if (!fs::remove(nativePath(path), error) && !error)
+        error = std::make_error_code(std::errc::no_such_file_or_directory);
+    check(error, "delete", nativePath(path));
+}
+
+void Storage::removeDirectory(std::string_view path)
+{
+    std::error_code error;
+    fs::remove_all(nativePath(path), error);
+    check(error, "delete", nativePath(path));
+}
+
+} // namespace lunko
