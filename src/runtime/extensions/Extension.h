@@ -11,8 +11,10 @@
 
 namespace lunko {
 
-using ExtensionValue =
-    std::variant<std::monostate, bool, int, std::string, std::vector<std::string>, std::map<std::string, std::string>>;
+using ExtensionRecord = std::map<std::string, std::string>;
+using ExtensionMixedList = std::vector<std::variant<std::string, double>>;
+using ExtensionValue = std::variant<std::monostate, bool, int, std::string, std::vector<std::string>, ExtensionRecord,
+                                    std::vector<ExtensionRecord>, ExtensionMixedList>;
 using ExtensionArguments = std::vector<ExtensionValue>;
 
 /// The link to a native extension: calls by name go in, status events come out. Destroying it disposes of it.
