@@ -15,7 +15,9 @@ struct TextFormat {
     TextAlign align = TextAlign::Left;
     bool isBold = false;
     bool isRightToLeft = false;
-    double paragraphSpacing = 0;
+    double paragraphSpacing = 0; ///< Between paragraphs.
+
+    bool operator==(const TextFormat&) const = default;
 };
 
 /// Plain UTF-8 text in a column. Lines break at "\n" and, when it wraps, at the column's width.
@@ -24,6 +26,8 @@ struct TextBlock {
     TextFormat format;
     double width = 0;
     bool wraps = true;
+
+    bool operator==(const TextBlock&) const = default;
 };
 
 /// The port to text shaping. All measures are in points from the column's top left.

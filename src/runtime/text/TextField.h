@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runtime/display/DisplayObject.h"
-#include "runtime/text/TextEngine.h"
+#include "runtime/text/TextPicture.h"
 
 #include <optional>
 
@@ -32,12 +32,15 @@ protected:
     DisplayObject* hitTestLocal(Point point) override;
 
 private:
+    /// Where the first line lies in the box.
+    double top() const;
+    const Rect& measured() const;
+
     TextBlock _block;
     double _height;
     VerticalAlign _verticalAlign;
     mutable std::optional<Rect> _measured;
-    mutable Drawing _painted;
-    mutable double _paintedScale = 0;
+    mutable TextPicture _picture;
 };
 
 } // namespace lunko
