@@ -24,3 +24,5 @@ lunko_setting(LUNKO_LOG_MAIL_RECEIVER "logs@lunko.invalid" "The mail group that 
 lunko_setting(LUNKO_FACEBOOK_APP_ID "100000000000001" "The application's id at the social network, 15 digits")
 lunko_setting(LUNKO_ANALYTICS_KEY "00000000000000000000000000000001" "The session-analytics key, 32 hexadecimal digits")
 lunko_setting(LUNKO_ANALYTICS_DEBUG_KEY "00000000000000000000000000000002" "The same for the debug target")
+
+lunko_setting(LUNKO_IOS_SUPPORT_EXTENSION_ID "com.orvix.apphelper" "The identifier of the iOS support extension")

@@ -22,6 +22,7 @@ struct Device {
     std::string operatingSystem; ///< "Linux desktop", "Android 13", "iPhone OS 16".
     std::string manufacturer;    ///< Holds "Android" or "iOS" on those systems.
     std::string appVersion;      ///< The version that the application's package declares.
+    bool hasVideoPlane = false;  ///< Whether it shows video beneath the display list, as phones do.
 
     std::string packageDirectory;   ///< The art and texts that ship with the application.
     std::string storageDirectory;   ///< Private to the application.

@@ -110,6 +110,7 @@ Device DeviceOptions::device() const
         .operatingSystem = identity.operatingSystem,
         .manufacturer = identity.manufacturer,
         .appVersion = build::VERSION,
+        .hasVideoPlane = kind != DeviceKind::Desktop,
         .packageDirectory = fs::absolute(package).lexically_normal(),
         .storageDirectory = storage,
         .documentsDirectory = fs::absolute((storageDirectory ? storage : home) / "Documents"),

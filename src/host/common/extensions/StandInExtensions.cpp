@@ -1,9 +1,15 @@
 #include "host/common/extensions/StandInExtensions.h"
 
+#include "host/common/extensions/IosSupportStandIn.h"
+#include "host/common/extensions/VideoPlayerStandIn.h"
+
 namespace lunko::host {
 
 StandInExtensions::StandInExtensions(DeviceKind kind, [[maybe_unused]] IoPoller& poller)
 {
+    add<VideoPlayerStandIn>();
+    if (kind == DeviceKind::Ios)
+        add<IosSupportStandIn>();
     if (kind == DeviceKind::Desktop)
         return;
 }
