@@ -1,5 +1,6 @@
 #include "tools/server/Server.h"
 
+#include "tools/server/Multipart.h"
 #include "tools/server/Services.h"
 
 #include <fmt/format.h>
@@ -87,6 +88,7 @@ void Server::bind()
 
 void Server::dispatch(httplib::Request& request, httplib::Response& response)
 {
+    separateBodilessParts(request);
     _journal.record(request);
 
     Handler handler = [](const auto&, auto& answer) { answer.status = 404; };

@@ -3,11 +3,15 @@
 namespace lunko::tools {
 
 void addContentService(Server& server);
+void addChildContentService(Server& server);
+void addLogMailService(Server& server);
 
 void addServices(Server& server)
 {
     // First, since it takes every path and later routes win.
     addContentService(server);
+    addChildContentService(server);
+    addLogMailService(server);
 }
 
 } // namespace lunko::tools

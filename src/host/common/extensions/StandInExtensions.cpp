@@ -1,6 +1,8 @@
 #include "host/common/extensions/StandInExtensions.h"
 
+#include "host/common/extensions/AnalyticsStandIn.h"
 #include "host/common/extensions/IosSupportStandIn.h"
+#include "host/common/extensions/SocialNetworkStandIn.h"
 #include "host/common/extensions/VideoPlayerStandIn.h"
 
 namespace lunko::host {
@@ -12,6 +14,8 @@ StandInExtensions::StandInExtensions(DeviceKind kind, [[maybe_unused]] IoPoller&
         add<IosSupportStandIn>();
     if (kind == DeviceKind::Desktop)
         return;
+    add<AnalyticsStandIn>();
+    add<SocialNetworkStandIn>();
 }
 
 void StandInExtensions::add(std::string identifier, Factory factory)

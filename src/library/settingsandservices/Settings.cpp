@@ -1,0 +1,144 @@
+#include "library/settingsandservices/Settings.h"
+
+#include "runtime/storage/KeyValueStore.h"
+
+#include <nlohmann/json.hpp>
+
+namespace lunko {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* STORE_NAME = "PRIVATE_LUNKO_SHARED_OBJECT_NAME";
+
+constexpr const char* WAS_LAUNCHED = "WAS_LAUNCHED";
+constexpr const char* SELECTED_LANGUAGE_KEY = "SELECTED_LANGUAGE_KEY";
+constexpr const char* BOARD_VALIDATION_KEY = "BOARD_VALIDATION_KEY";
+constexpr const char* CONSUMER_PROFILE_PASSED_KEY = "CONSUMER_PROFILE_PASSED_KEY";
+constexpr const char* CONSUMER_PROFILE_KEY = "CONSUMER_PROFILE_KEY";
+constexpr const char* GAMES_UNLOCKED_LEVELS = "GAMES_UNLOCKED_LEVELS";
+constexpr const char* BOARD_SERIALNUMBER_KEY = "BOARD_SERIALNUMBER_KEY";
+
+constexpr int FIRST_LEVEL = 1;
+
+constexpr std::pair<const char*, std::string ConsumerProfileRecord::*> PROFILE_FIELDS[] = {
+    {"childFirstName", &ConsumerProfileRecord::childFirstName},
+    {"birthMonth", &ConsumerProfileRecord::birthMonth},
+    {"birthYear", &ConsumerProfileRecord::birthYear},
+    {"parentName", &ConsumerProfileRecord::parentName},
+    {"email", &ConsumerProfileRecord::email},
+    {"gender", &ConsumerProfileRecord::gender},
+    {"agreeWithPromotions", &ConsumerProfileRecord::agreeWithPromotions},
+};
+
+// A value of the wrong type reads as an absent one.
+
+std::optional<std::string> asText(const json& value)
+{
+    return value.is_string() ? std::optional(value.get<std::string>()) : std::nullopt;
+}
+
+std::optional<int> asLevel(const json& value)
+{
+    return value.is_number() ? std::optional(value.get<int>()) : std::nullopt;
+}
+
+} // namespace
+
+Settings::Settings() : _store(KeyValueStore::open(STORE_NAME)) {}
+
+bool Settings::appLaunched() const
+{
+    return _store.get(WAS_LAUNCHED) == true;
+}
+
+void Settings::setAppLaunched()
+{
+    _store.set(WAS_LAUNCHED, true);
+}
+
+std::optional<std::string> Settings::selectedLanguage() const
+{
+    return asText(_store.get(SELECTED_LANGUAGE_KEY));
+}
+
+void Settings::setSelectedLanguage(const std::string& languageCode)
+{
+    _store.set(SELECTED_LANGUAGE_KEY, languageCode);
+}
+
+bool Settings::boardValidatedPassed() const
+{
+    return _store.get(BOARD_VALIDATION_KEY) == true;
+}
+
+void Settings::setBoardValidatedPassed(bool isPassed)
+{
+    _store.set(BOARD_VALIDATION_KEY, isPassed);
+}
+
+bool Settings::isConsumerProfilePassed() const
+{
+    return _store.get(CONSUMER_PROFILE_PASSED_KEY) == true;
+}
+
+void Settings::setIsConsumerProfilePassed(bool isPassed)
+{
+    _store.set(CONSUMER_PROFILE_PASSED_KEY, isPassed);
+}
+
+std::optional<ConsumerProfileRecord> Settings::consumerProfile() const
+{
+    json record = _store.get(CONSUMER_PROFILE_KEY);
+    if (!record.is_object())
+        return std::nullopt;
+
+    ConsumerProfileRecord profile;
+    for (const auto& [name, field] : PROFILE_FIELDS)
+        profile.*field = asText(record[name]).value_or("");
+    return profile;
+}
+
+void Settings::setConsumerProfile(const ConsumerProfileRecord& profile)
+{
+    json record;
+    for (const auto& [name, field] : PROFILE_FIELDS)
+        record[name] = profile.*field;
+    _store.set(CONSUMER_PROFILE_KEY, std::move(record));
+}
+
+int Settings::getGameLevelsUnlocked(const std::string& gameName)
+{
+    json levels = _store.get(GAMES_UNLOCKED_LEVELS);
+    if (levels.is_object())
+        return asLevel(levels[gameName]).value_or(FIRST_LEVEL);
+
+    _store.set(GAMES_UNLOCKED_LEVELS, json::object());
+    return FIRST_LEVEL;
+}
+
+void Settings::setGameLevelsUnlocked(const std::string& gameName, int unlockedLevels)
+{
+    json levels = _store.get(GAMES_UNLOCKED_LEVELS);
+    if (!levels.is_object())
+        levels = json::object();
+
+    const int stored = asLevel(levels[gameName]).value_or(0);
+    if (stored != 0 && stored >= unlockedLevels)
+        return;
+    levels[gameName] = unlockedLevels;
+    _store.set(GAMES_UNLOCKED_LEVELS, std::move(levels));
+}
+
+std::optional<std::string> Settings::boardSerialNumber() const
+{
+    return asText(_store.get(BOARD_SERIALNUMBER_KEY));
+}
+
+void Settings::setBoardSerialNumber(const std::string& serialNumber)
+{
+    _store.set(BOARD_SERIALNUMBER_KEY, "BID " + serialNumber);
+}
+
+} // namespace lunko

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <memory>
+#include <string>
+
+namespace lunko {
+
+class Storage;
+
+/// Small values by key, in one file that only its user can read. A file that cannot be read is set aside, and the store
+/// begins empty.
+class KeyValueStore {
+public:
+    /// The store of that name in the application's storage; the same object for the whole run.
+    static KeyValueStore& open(const std::string& name);
+
+    KeyValueStore(Storage& storage, const std::string& name);
+    ~KeyValueStore();
+
+    /// A copy of the value; null when the key is absent.
+    nlohmann::json get(const std::string& key) const;
+    /// Returns once the value is in the file. Throws IoError otherwise, and then nothing has changed.
+    void set(const std::string& key, nlohmann::json value);
+
+private:
+    void load();
+
+    Storage& _storage;
+    std::string _path;
+    std::unique_ptr<nlohmann::json> _values;
+};
+
+} // namespace lunko
