@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/headless/HeadlessHost.h"
+#include "runtime/core/Error.h"
 
 #include <gtest/gtest.h>
 
