@@ -86,8 +86,8 @@ bool Track::decodeNext(AVFrame& frame)
         return false;
     int code = 0;
     while ((code = avcodec_receive_frame(_decoder.get(), &frame)) == AVERROR(EAGAIN)) {
-        // No packet tells the decoder to give up what it holds back.
-        if (avcodec_send_packet(_decoder.get(), nextPacket()) < 0)
+        // No packet, at the end or after a damaged one, makes the decoder give up the frames that it holds back.
+        if (avcodec_send_packet(_decoder.get(), nextPacket()) < 0 && avcodec_send_packet(_decoder.get(), nullptr) < 0)
             return false;
     }
     return code == 0;
