@@ -30,11 +30,11 @@ struct Voice {
 };
 
 // Slow enough for a four-year-old (the synthesiser's own pace is 175), and far enough apart to tell who speaks.
-constexpr Voice VOICES[] = {{"narrator", "Annie", 55, 138},
-                            {"fireman", "m3", 55, 142},
-                            {"painter", "linda", 58, 145},
-                            {"doctor", "f4", 50, 138},
-                            {"chef", "m7", 68, 140}};
+constexpr Voice VOICES[] = {{"narrator", "Annie", 55, 122},
+                            {"fireman", "m3", 55, 128},
+                            {"painter", "linda", 58, 130},
+                            {"doctor", "f4", 50, 124},
+                            {"chef", "m7", 68, 126}};
 
 std::vector<std::string> argumentsFor(std::string_view voiceName, const Script::Entry& entry)
 {
