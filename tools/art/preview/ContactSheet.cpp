@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <span>
 
 namespace lunko::tools {
 
@@ -17,6 +18,8 @@ constexpr Rect SCREEN{0, 0, 2048, 1154};
 constexpr double NARROW_SCREEN_EDGES[] = {255, 1793};
 constexpr double FRAME_SECONDS = 1.0 / 60;
 constexpr int GAP = 6;
+constexpr int ROW_GAP = 18;
+constexpr int MOST_ABREAST = 3;
 constexpr int HEADING = 24;
 constexpr int CAPTION = 16;
 constexpr double LETTER_WIDTH = 9.5;
@@ -67,6 +70,14 @@ Rect boundsOf(const DrawQuad& quad)
     return Matrix{quad.acrossX, quad.acrossY, quad.downX, quad.downY, quad.originX, quad.originY}.map(Rect{0, 0, 1, 1});
 }
 
+Rect viewOf(const Rect& motion, const ContactSheet& sheet)
+{
+    if (sheet.isOnStage)
+        return SCREEN;
+    const double margin = 4 + 0.02 * std::max(motion.width, motion.height);
+    return motion.isEmpty() ? Rect{-50, -50, 100, 100} : motion.inflated(margin, margin);
+}
+
 /// Plays the animation as the application would, frame by frame. Without one it shows the armature as it is built.
 Row play(const ContactSheet& sheet, const AnimationData* animation)
 {
@@ -101,23 +112,19 @@ Row play(const ContactSheet& sheet, const AnimationData* animation)
         for (const DrawQuad& quad : std::span(list.quads).subspan(firstOwn))
             row.view = row.view.united(boundsOf(quad));
     }
+    row.view = viewOf(row.view, sheet);
     return row;
 }
 
-/// Chooses the row's view and zoom, and wraps it where its moments would be too small side by side.
-void frame(Row& row, const ContactSheet& sheet)
+/// Zooms the row out until it fits, and wraps it where its moments would be too small side by side.
+void fit(Row& row, int width)
 {
-    const double margin = 4 + 0.02 * std::max(row.view.width, row.view.height);
-    row.view = sheet.isOnStage      ? SCREEN
-               : row.view.isEmpty() ? Rect{-50, -50, 100, 100}
-                                    : row.view.inflated(margin, margin);
-
     const int count = int(row.moments.size());
-    const int mostColumns = sheet.isOnStage ? (count == 4 ? 2 : 3) : row.view.width > 1200 ? 4 : 12;
+    const int mostColumns = row.view == SCREEN ? (count == 4 ? 2 : 3) : row.view.width > 1200 ? 4 : 12;
     const int lines = (count + mostColumns - 1) / mostColumns;
     row.columns = (count + lines - 1) / lines;
-    const double room = double(sheet.width - GAP) / row.columns - GAP;
-    row.zoom = std::min({1.0, std::max(room, 1.0) / row.view.width, sheet.width * 0.6 / row.view.height});
+    const double room = double(width) / row.columns - GAP;
+    row.zoom = std::min({1.0, std::max(room, 1.0) / row.view.width, width * 0.6 / row.view.height});
 }
 
 /// Short rows share a line. Returns the size of all.
@@ -134,7 +141,7 @@ Size arrange(std::vector<Row>& rows, int pageWidth)
         row.corner = {double(x), double(y)};
         x += row.width();
         size = {std::max(size.width, x), std::max(size.height, y + row.height())};
-        x += 3 * GAP;
+        x += ROW_GAP;
     }
     return size;
 }
@@ -189,9 +196,15 @@ Bitmap ContactSheet::render() const
     if (rows.empty())
         rows.push_back(play(*this, nullptr));
 
-    for (Row& row : rows)
-        frame(row, *this);
-    Picture picture(arrange(rows, width));
+    // A long list of animations goes side by side, so that the picture can be taken in at once.
+    Size size;
+    for (int abreast = 1; abreast == 1 || (abreast <= MOST_ABREAST && size.height > 1.2 * width); ++abreast) {
+        for (Row& row : rows)
+            fit(row, (width - GAP + ROW_GAP) / abreast - ROW_GAP);
+        size = arrange(rows, width);
+    }
+
+    Picture picture(size);
     host::Rasterizer rasterizer;
     for (const Row& row : rows)
         paint(row, *this, picture, rasterizer);
