@@ -50,6 +50,13 @@ public:
     /// Whether a call would reach anyone.
     explicit operator bool() const { return _target && _target->lifetime.isAlive(); }
     bool isOwnedBy(const Owner* owner) const { return _target && _target->lifetime == owner->lifetime(); }
+    /// An unowned handler is the same only as its copies.
+    bool hasSameOwner(const Handler& other) const
+    {
+        if (!_target || !other._target || _target->lifetime == Lifetime())
+            return _target == other._target;
+        return _target->lifetime == other._target->lifetime;
+    }
 
 private:
     struct Target {

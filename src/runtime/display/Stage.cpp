@@ -45,9 +45,14 @@ void Stage::touch(TouchPhase phase, Point position, int finger)
         if (found == _touchPaths.end())
             return;
         const auto began = found->second;
-        if (phase == TouchPhase::Ended)
+        const DisplayObject* releaseTarget = nullptr;
+        if (phase == TouchPhase::Ended) {
             _touchPaths.erase(found);
+            releaseTarget = hitTest(position);
+        }
         deliver(phase, position, began);
+        if (releaseTarget)
+            releasedOver(*releaseTarget);
     });
 }
 

@@ -26,6 +26,8 @@ public:
     Signal<> resized;
 
     DisplayObject* hitTest(Point position) const;
+    /// A touch has ended over this object, wherever it began. It follows the touch's own last event.
+    Signal<const DisplayObject&> releasedOver;
 
     /// The object that typing goes to. It loses the focus when a touch begins elsewhere or it leaves the stage.
     DisplayObject* focus() const;

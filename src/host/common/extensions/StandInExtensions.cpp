@@ -4,10 +4,11 @@
 #include "host/common/extensions/IosSupportStandIn.h"
 #include "host/common/extensions/SocialNetworkStandIn.h"
 #include "host/common/extensions/VideoPlayerStandIn.h"
+#include "host/common/extensions/BluetoothStandIn.h"
 
 namespace lunko::host {
 
-StandInExtensions::StandInExtensions(DeviceKind kind, [[maybe_unused]] IoPoller& poller)
+StandInExtensions::StandInExtensions(DeviceKind kind, IoPoller& poller) : _poller(poller)
 {
     add<VideoPlayerStandIn>();
     if (kind == DeviceKind::Ios)
@@ -16,6 +17,7 @@ StandInExtensions::StandInExtensions(DeviceKind kind, [[maybe_unused]] IoPoller&
         return;
     add<AnalyticsStandIn>();
     add<SocialNetworkStandIn>();
+    add(BluetoothStandIn::IDENTIFIER, [this] { return make<BluetoothStandIn>(_board); });
 }
 
 void StandInExtensions::add(std::string identifier, Factory factory)
