@@ -87,6 +87,12 @@ void RuntimeTest::restart(const TestDevice& device)
     beginRun();
 }
 
+void RuntimeTest::failOnUncaughtErrors()
+{
+    for (const std::string& error : takeErrors())
+        ADD_FAILURE() << "Uncaught error: " << error;
+}
+
 void RuntimeTest::beginRun()
 {
     const host::DeviceOptions device{.kind = _device.kind,
@@ -111,8 +117,7 @@ void RuntimeTest::endRun()
 {
     if (!_host)
         return;
-    for (const std::string& error : takeErrors())
-        ADD_FAILURE() << "Uncaught error: " << error;
+    failOnUncaughtErrors();
     if (HasFailure())
         printLast(events().all());
     _date = _host->system().calendarTime() + 1;

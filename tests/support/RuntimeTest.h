@@ -75,6 +75,8 @@ protected:
     explicit RuntimeTest(const TestDevice& device = {});
     ~RuntimeTest() override;
 
+    void failOnUncaughtErrors();
+
 private:
     void beginRun();
     void endRun();

@@ -7,14 +7,12 @@
 #include "runtime/sound/Mixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lunko::host {
 namespace {
 
 constexpr std::size_t SAMPLES_A_FRAME = SAMPLE_RATE / HeadlessHost::FRAMES_PER_SECOND;
-
-/// What passes at least between two rounds of timers, so that one without a delay cannot hold the clock still.
-constexpr Milliseconds LEAST_STEP = 1;
 
 Size screenSizeOf(const DeviceOptions& device)
 {
@@ -114,8 +112,9 @@ void HeadlessHost::runTo(Milliseconds end)
 {
     settle();
     while (now() < end && !hasExited()) {
-        const Milliseconds due = std::max(_runtime.loop().nextDueTime().value_or(end), now() + LEAST_STEP);
-        _system.setNow(std::min({due, nextFrameTime(), end}));
+        // A timer without a delay is always due, and must not hold the clock still: it ticks at each whole millisecond.
+        const Milliseconds due = _runtime.loop().nextDueTime().value_or(end);
+        _system.setNow(std::min({due > now() ? due : std::floor(now()) + 1, nextFrameTime(), end}));
         settle();
         if (now() >= nextFrameTime() && !hasExited())
             runFrame();
