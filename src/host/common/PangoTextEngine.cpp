@@ -48,6 +48,15 @@ Context makeContext(const TextFormat& format)
     return context;
 }
 
+/// The Arabic face asks for lines of more than twice its size, which would run out of boxes made for Latin text.
+void setLineHeight(PangoLayout& layout, const TextFormat& format)
+{
+    const double height = format.size * (format.isRightToLeft ? 1.45 : 1.25);
+    const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+    pango_attr_list_insert(attributes.get(), pango_attr_line_height_new_absolute(pango_units_from_double(height)));
+    pango_layout_set_attributes(&layout, attributes.get());
+}
+
 Rect toRect(const PangoRectangle& units, Point origin)
 {
     return {origin.x + pango_units_to_double(units.x), origin.y + pango_units_to_double(units.y),
@@ -71,6 +80,7 @@ Paragraph layOutParagraph(PangoContext& context, const TextBlock& block, std::si
     Layout layout(pango_layout_new(&context));
     const Owned<gchar, g_free> validText(g_utf8_make_valid(text.data(), gssize(text.size())));
     pango_layout_set_text(layout.get(), validText.get(), -1);
+    setLineHeight(*layout, block.format);
     pango_layout_set_auto_dir(layout.get(), false);
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
     pango_layout_set_width(layout.get(), block.wraps ? pango_units_from_double(block.width) : -1);
@@ -136,10 +146,16 @@ Rect PangoTextEngine::caretAt(const TextBlock& block, std::size_t byteIndex)
     const std::vector<Paragraph> paragraphs = layOut(block);
     const Paragraph& paragraph =
         findParagraph(paragraphs, [&](const Paragraph& each) { return byteIndex <= each.start + each.length; });
-    const std::size_t index = std::clamp(byteIndex, paragraph.start, paragraph.start + paragraph.length);
+    PangoLayout* layout = paragraph.layout.get();
+    const int index = int(std::min(byteIndex - paragraph.start, paragraph.length));
     PangoRectangle caret{};
-    pango_layout_get_cursor_pos(paragraph.layout.get(), int(index - paragraph.start), &caret, nullptr);
-    return toRect(caret, paragraph.origin);
+    pango_layout_get_cursor_pos(layout, index, &caret, nullptr);
+
+    // Pango's caret is as tall as the face would like its lines to be.
+    int line = 0;
+    pango_layout_index_to_line_x(layout, index, false, &line, nullptr);
+    const double height = paragraph.bounds.height / pango_layout_get_line_count(layout);
+    return {toRect(caret, paragraph.origin).x, paragraph.bounds.y + line * height, 0, height};
 }
 
 std::size_t PangoTextEngine::byteIndexAt(const TextBlock& block, Point point)

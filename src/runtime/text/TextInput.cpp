@@ -65,6 +65,7 @@ void TextInput::setText(std::string text)
 void TextInput::setPrompt(std::string prompt, TextFormat format)
 {
     _prompt = {std::move(prompt), std::move(format), _box.width};
+    moveCaret(_caret);
 }
 
 void TextInput::setRestrict(std::string allowed)
@@ -144,18 +145,15 @@ void TextInput::erase(std::size_t begin, std::size_t end)
 void TextInput::moveCaret(std::size_t byteIndex)
 {
     _caret = byteIndex;
-    if (!_hasFocus) {
-        _scroll = {};
-        return;
-    }
-
     _caretMoveTime = runtime().now();
     _caretBounds = runtime().text().caretAt(_block, _caret);
     _caretBounds.width = CARET_WIDTH;
-    _caretBounds.height = std::min(_caretBounds.height, _box.height);
-    const Rect content = runtime().text().measure(_block);
-    _scroll = {scrolled(_scroll.x, _box.width, _caretBounds.x, _caretBounds.right(), content.right() + CARET_WIDTH),
-               scrolled(_scroll.y, _box.height, _caretBounds.y, _caretBounds.bottom(), content.bottom())};
+
+    const Rect content = runtime().text().measure(shownBlock());
+    const Rect wanted = _hasFocus ? _caretBounds : Rect{};
+    _scroll = {scrolled(_scroll.x, _box.width, wanted.x, wanted.right(), content.right() + CARET_WIDTH),
+               _isMultiline ? scrolled(_scroll.y, _box.height, wanted.y, wanted.bottom(), content.bottom())
+                            : (content.height - _box.height) / 2};
 }
 
 void TextInput::onTouch(const TouchEvent& touch)

@@ -8,7 +8,8 @@
 namespace lunko {
 
 /// Editable text in a box whose top left is its origin. It has no background, takes the focus when touched anywhere in
-/// the box, and scrolls to keep its caret in view. Tab moves the focus to the next visible input.
+/// the box, and scrolls to keep its caret in view. A single line lies at the box's middle height. Tab moves the focus
+/// to the next visible input.
 class TextInput : public Sprite, public IKeyboardTarget {
 public:
     TextInput(double width, double height, TextFormat format, bool isMultiline = false);

@@ -79,6 +79,8 @@ TEST_F(TextTest, ArabicIsJoinedAndRunsFromTheRight)
     ITextEngine& engine = runtime().text();
     EXPECT_LT(engine.measure(arabic("سسس")).width, 2.5 * engine.measure(arabic("س")).width);
     EXPECT_GT(engine.caretAt(arabic("مرحبا"), 0).x, engine.caretAt(arabic("مرحبا"), 4).x);
+    EXPECT_LT(engine.caretAt(arabic("مرحبا"), 4).height, 1.5 * 30);
+    EXPECT_LT(engine.measure(arabic("مرحبا")).height, 1.5 * 30);
 }
 
 TEST_F(TextTest, AFieldKeepsItsTextureUntilItsTextOrItsSharpnessChanges)
@@ -148,7 +150,22 @@ TEST_F(TextTest, AnInputShowsItsPromptAndScrollsWithinItsBox)
     EXPECT_EQ(colorAt(288, 120), ORANGE.color);
     stage().pressKey(EditKey::Home);
     EXPECT_NEAR(paintedBounds().x, 100, 1);
-    EXPECT_NE(colorAt(288, 104), ORANGE.color);
+    EXPECT_NE(colorAt(288, 110), ORANGE.color);
+
+    input->setText("ليلى علي");
+    EXPECT_NEAR(paintedBounds().center().y, 125, 5);
+}
+
+TEST_F(TextTest, AMultilineInputScrollsToItsCaret)
+{
+    const auto input = show<TextInput>({100, 100}, 200, 80, ORANGE, true);
+    host().tap({110, 110});
+    stage().typeText("one two three four five");
+    stage().pressKey(EditKey::Enter);
+    stage().typeText("█");
+    EXPECT_EQ(input->text(), "one two three four five\n█");
+    EXPECT_EQ(colorAt(110, 162), ORANGE.color);
+    EXPECT_EQ(paintedBounds().united(input->bounds()), input->bounds());
 }
 
 } // namespace
