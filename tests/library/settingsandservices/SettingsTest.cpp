@@ -1,0 +1,102 @@
+#include "library/settingsandservices/Settings.h"
+
+#include "library/settingsandservices/SystemConfig.h"
+#include "runtime/core/Error.h"
+#include "runtime/storage/Storage.h"
+#include "support/RuntimeTest.h"
+
+#include <filesystem>
+
+namespace lunko::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string STORE = "PRIVATE_LUNKO_SHARED_OBJECT_NAME.json";
+
+class SettingsTest : public RuntimeTest {
+protected:
+    static Ref<ISettings> settings() { return make<Settings>(); }
+
+    static void expectFresh()
+    {
+        EXPECT_FALSE(settings()->appLaunched());
+        EXPECT_FALSE(settings()->boardValidatedPassed());
+        EXPECT_FALSE(settings()->isConsumerProfilePassed());
+        EXPECT_FALSE(settings()->selectedLanguage());
+        EXPECT_FALSE(settings()->consumerProfile());
+        EXPECT_FALSE(settings()->boardSerialNumber());
+        EXPECT_EQ(settings()->getGameLevelsUnlocked("CatcheMe"), 1);
+    }
+};
+
+TEST_F(SettingsTest, EverythingSurvivesARestartInAFileThatOnlyItsUserCanRead)
+{
+    const ConsumerProfileRecord profile{"ليلى", "3", "2022", "Sam", "sam@example.com", "Female", "true"};
+    expectFresh();
+    settings()->setAppLaunched();
+    settings()->setSelectedLanguage("ar");
+    settings()->setBoardValidatedPassed(true);
+    settings()->setIsConsumerProfilePassed(true);
+    settings()->setConsumerProfile(profile);
+    settings()->setBoardSerialNumber("42");
+    restart();
+
+    EXPECT_TRUE(settings()->appLaunched());
+    EXPECT_EQ(settings()->selectedLanguage(), "ar");
+    EXPECT_TRUE(settings()->boardValidatedPassed());
+    EXPECT_TRUE(settings()->isConsumerProfilePassed());
+    EXPECT_EQ(settings()->consumerProfile(), profile);
+    EXPECT_EQ(settings()->boardSerialNumber(), "BID 42");
+    EXPECT_EQ(fs::status(runtime().storage().nativePath(STORE)).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(SettingsTest, AGamesLevelNeverGoesDownForAnyUser)
+{
+    const Ref<ISettings> earlier = settings();
+    settings()->setGameLevelsUnlocked("Clouds", 3);
+    settings()->setGameLevelsUnlocked("Clouds", 2);
+    settings()->setGameLevelsUnlocked("PainterPath", 2);
+    EXPECT_EQ(earlier->getGameLevelsUnlocked("Clouds"), 3);
+    EXPECT_EQ(earlier->getGameLevelsUnlocked("PainterPath"), 2);
+    EXPECT_EQ(earlier->getGameLevelsUnlocked("RecipeRace"), 1);
+}
+
+TEST_F(SettingsTest, AnUnreadableStoreIsSetAsideAndReadsAsEmpty)
+{
+    for (const char* broken : {R"({"WAS_LAUNCHED": tr)", "", "[]"}) {
+        runtime().storage().save(STORE, broken);
+        restart();
+        expectFresh();
+        EXPECT_EQ(runtime().storage().read(STORE + ".unreadable"), broken);
+    }
+}
+
+TEST_F(SettingsTest, ValuesOfTheWrongTypeReadAsAbsent)
+{
+    runtime().storage().save(STORE, R"({"WAS_LAUNCHED": "yes", "SELECTED_LANGUAGE_KEY": 1, "CONSUMER_PROFILE_KEY": [],
+                                        "GAMES_UNLOCKED_LEVELS": {"CatcheMe": "many"}})");
+    expectFresh();
+}
+
+TEST_F(SettingsTest, AWriteThatFailsThrowsAndChangesNothing)
+{
+    settings()->setSelectedLanguage("fr");
+    runtime().storage().removeFile(STORE);
+    runtime().storage().save(STORE + "/in the way", "");
+    EXPECT_THROW(settings()->setSelectedLanguage("de"), IoError);
+    EXPECT_EQ(settings()->selectedLanguage(), "fr");
+}
+
+TEST_F(SettingsTest, ADesktopGetsTheSimulatorAndAPhoneTheBoard)
+{
+    for (const auto& [kind, toyType] :
+         {std::pair{DeviceKind::Desktop, "simulator"}, {DeviceKind::Android, "ble"}, {DeviceKind::Ios, "ble"}}) {
+        restart({.kind = kind});
+        EXPECT_EQ(SystemConfig::toyType(), toyType);
+    }
+}
+
+} // namespace
+} // namespace lunko::testing
