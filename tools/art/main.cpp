@@ -2,10 +2,10 @@
 #include "tools/art/PackageBuilder.h"
 #include "tools/art/preview/ContactSheet.h"
 #include "tools/art/preview/DrawingSheet.h"
-#include "tools/art/rig/RigText.h"
 #include "tools/art/rig/Skeleton.h"
 #include "tools/art/svg/SvgDocument.h"
 #include "tools/common/CommandLine.h"
+#include "tools/common/Outline.h"
 
 #include <fmt/format.h>
 
@@ -84,7 +84,7 @@ Bitmap renderAnimations(const CommandLine& commandLine, std::vector<fs::path> ro
 
     const std::vector<std::string>& operands = commandLine.operands();
     const std::string packName = locate(operands[1], roots);
-    std::vector<std::string> over = split(commandLine.value("--over").value_or(""), ':');
+    std::vector<std::string> over = splitAt(commandLine.value("--over").value_or(""), ':');
     over[0] = locate(over[0], roots);
     ArtLibrary library(roots);
     sheet.armature = pick(library.pack(packName), operands.size() > 2 ? std::optional(operands[2]) : std::nullopt);

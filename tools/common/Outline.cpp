@@ -13,10 +13,22 @@ namespace {
 
 constexpr auto BLANKS = " \t\r";
 
+std::size_t commentStart(const std::string& line)
+{
+    const auto isBlankAt = [&](std::size_t at) { return at == line.size() || std::isspace(std::uint8_t(line[at])); };
+    const std::size_t start = line.find_first_not_of(BLANKS);
+    bool isQuoted = false;
+    for (std::size_t at = start; at < line.size(); ++at) {
+        isQuoted ^= line[at] == '"';
+        if (line[at] == '#' && !isQuoted && (at == start || (isBlankAt(at - 1) && isBlankAt(at + 1))))
+            return at;
+    }
+    return line.size();
+}
+
 std::string stripped(const std::string& line)
 {
-    const std::string padded = ' ' + line + ' ';
-    const std::string code = padded.substr(0, padded.find(" # "));
+    const std::string code = line.substr(0, commentStart(line));
     const auto first = code.find_first_not_of(BLANKS);
     return first == std::string::npos ? "" : code.substr(first, code.find_last_not_of(BLANKS) + 1 - first);
 }
@@ -49,7 +61,7 @@ std::vector<OutlineLine> readOutline(const std::filesystem::path& file)
 
     const std::vector<std::string> rows = splitAt(readFile(file), '\n');
     for (std::size_t row = 0; row < rows.size(); ++row) {
-        OutlineLine line{fmt::format("{}:{}", file.string(), row + 1), stripped(rows[row])};
+        OutlineLine line{fmt::format("{}:{}", file.string(), row + 1), stripped(rows[row]), {}, int(row) + 1};
         const std::size_t indentation = rows[row].find_first_not_of(BLANKS);
         while (line.text.ends_with('\\') && row + 1 < rows.size())
             line.text = stripped(line.text.substr(0, line.text.size() - 1)) + ' ' + stripped(rows[++row]);

@@ -14,6 +14,7 @@ struct OutlineLine {
     std::string place; ///< "file:line"
     std::string text;  ///< Without indentation and comment; never empty.
     std::vector<OutlineLine> children;
+    int lineNumber = 0;
 
     /// Throws a `std::runtime_error` that names the place.
     [[noreturn]] void fail(std::string_view message) const;
@@ -21,7 +22,8 @@ struct OutlineLine {
     double number(std::string_view word, double least, double most) const;
 };
 
-/// A `#` that stands alone starts a comment, and a line that ends in `\` continues.
+/// A `#` that begins a line, or stands alone outside double quotes, starts a comment. A line that ends in `\`
+/// continues.
 std::vector<OutlineLine> readOutline(const std::filesystem::path& file);
 
 /// The words of a line, parted into plain ones and `name=value` options.

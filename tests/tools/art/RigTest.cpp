@@ -243,6 +243,7 @@ armature a
         {"armature b start=idle", 7, "no animation 'idle'"},
         {" bone b", 7, "indentation"},
         {"else", 7, "right after an 'if'"},
+        {"\\\n", 7, "nothing to continue"},
         {"include nowhere", 7, "no file 'nowhere.rigs'"},
         {"template t size\nuse t", 8, "needs a value for 'size'; it is 'template t size' (test.rig:7)"},
         {"template t\n  use t\nuse t", 8, "uses itself without end"},

@@ -7,6 +7,12 @@
 #include <cstring>
 #include <random>
 
+/// The previews' labels load Fontconfig, whose lasting tables the leak checker takes for lost.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
+
 namespace lunko::tools {
 namespace {
 

@@ -1,6 +1,6 @@
 #include "tools/art/rig/AnimationDraft.h"
 
-#include "tools/art/rig/RigText.h"
+#include "tools/common/Outline.h"
 
 #include <fmt/core.h>
 
@@ -56,7 +56,7 @@ std::vector<std::size_t> bonesOf(const TrackLine& line, const Skeleton& skeleton
 {
     const std::string& names = line.statement->keyword();
     std::vector<std::size_t> bones;
-    for (const std::string& name : skeleton.has(names) ? std::vector{names} : split(names, ','))
+    for (const std::string& name : skeleton.has(names) ? std::vector{names} : splitAt(names, ','))
         bones.push_back(skeleton.indexOf(name));
     return bones;
 }

@@ -1,7 +1,7 @@
 #include "tools/art/rig/Expander.h"
 
 #include "tools/art/rig/Sum.h"
-#include "tools/common/Files.h"
+#include "tools/common/Outline.h"
 
 #include <fmt/format.h>
 
@@ -106,7 +106,7 @@ const Scope& Expander::expandFile(const SourceFile& source)
     const auto [entry, isNew] = _files.try_emplace(source.path.string(), File{source});
     File& file = entry->second;
     if (isNew) {
-        file.lines = parseRigText(readFile(source.path), source.path.string());
+        file.lines = readRigText(source.path);
         file.scope.file = &file.source;
         Statements own;
         expandBlock(file.lines, file.scope, own);
@@ -384,7 +384,7 @@ std::vector<std::string> Expander::itemsOf(std::string_view word, const Line& li
     const bool isOneVariable = word.starts_with('$') && word.find_first_of("\":=") == std::string_view::npos;
     if (!isOneVariable)
         return {text};
-    std::vector<std::string> items = split(text, ' ');
+    std::vector<std::string> items = splitAt(text, ' ');
     std::erase(items, "");
     return items;
 }

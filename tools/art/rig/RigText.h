@@ -1,7 +1,7 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace lunko::tools {
@@ -13,10 +13,7 @@ struct Line {
     std::vector<Line> children;
 };
 
-/// Drops the comments and joins continued lines. Throws `SourceError`.
-std::vector<Line> parseRigText(std::string_view text, std::string_view fileName);
-
-/// Every part between two separators, empty ones too.
-std::vector<std::string> split(std::string_view text, char separator);
+/// Throws `SourceError`.
+std::vector<Line> readRigText(const std::filesystem::path& file);
 
 } // namespace lunko::tools

@@ -1,6 +1,6 @@
 #include "tools/art/rig/Skeleton.h"
 
-#include "tools/art/rig/RigText.h"
+#include "tools/common/Outline.h"
 
 #include <fmt/core.h>
 
@@ -87,7 +87,7 @@ public:
 private:
     void draw(const Word& value)
     {
-        for (const std::string& name : split(value.text, '|')) {
+        for (const std::string& name : splitAt(value.text, '|')) {
             show(name, name == "none" ? unseen({})
                                       : DisplayData{.drawing = _source.drawing({name, value.isSubstituted}, _origin)});
         }
@@ -95,7 +95,7 @@ private:
 
     void armature(const Word& value)
     {
-        for (const std::string& name : split(value.text, '|'))
+        for (const std::string& name : splitAt(value.text, '|'))
             show(name, name == "none" ? unseen({}) : DisplayData{.armature = _source.armature(name)});
     }
 
@@ -246,7 +246,7 @@ void Skeleton::write(int parent, ArmatureData& armature, std::vector<std::size_t
 
 std::vector<double> parseNumbers(std::string_view text, std::size_t least, std::size_t most, std::string_view form)
 {
-    const std::vector<std::string> parts = split(text, ',');
+    const std::vector<std::string> parts = splitAt(text, ',');
     if (parts.size() < least || parts.size() > most)
         throw Mistake(fmt::format("'{}' should be {}", text, form));
     std::vector<double> numbers;

@@ -1,7 +1,7 @@
 #include "tools/art/rig/TrackLine.h"
 
-#include "tools/art/rig/RigText.h"
 #include "tools/art/rig/Skeleton.h"
+#include "tools/common/Outline.h"
 
 #include <fmt/core.h>
 
@@ -63,7 +63,7 @@ struct WrittenLine {
 
     void addKey(const std::string& text)
     {
-        const std::vector<std::string> parts = split(text, ':');
+        const std::vector<std::string> parts = splitAt(text, ':');
         if (parts.size() > 3 || isTimeless || (parts.size() == 1 && !keys.empty()))
             throw Mistake(fmt::format("at '{}': keys are TIME:VALUE[:EASE], or else one value stands alone", text));
         isTimeless = parts.size() == 1;
