@@ -1,0 +1,25 @@
+#include "edition/LunkoTownModule.h"
+
+#include "edition/LunkoTownBLEToySettings.h"
+#include "edition/LunkoTownBoardSet.h"
+#include "edition/boardguides/BoardGuideAssets.h"
+#include "edition/mainmenu/EstablishingShotAssets.h"
+#include "edition/mainmenu/MainMenuAssets.h"
+#include "edition/settings/LunkoTownModeViewControllerSettings.h"
+#include "edition/settings/LunkoTownSettingsModule.h"
+
+namespace lunko {
+
+void LunkoTownModule::configure(Injector& injector) const
+{
+    injector.install(LunkoTownSettingsModule());
+    injector.bind<IBoardSet, LunkoTownBoardSet>();
+    injector.bind<IBLEToyManagerSettings, LunkoTownBLEToySettings>();
+    injector.bind<IModeViewControllerSettings, LunkoTownModeViewControllerSettings>();
+
+    injector.bind<IBoardGuideAssets, BoardGuideAssets>();
+    injector.bind<IEstablishingShotAssets, EstablishingShotAssets>();
+    injector.bind<IMainMenuAssets, MainMenuAssets>();
+}
+
+} // namespace lunko

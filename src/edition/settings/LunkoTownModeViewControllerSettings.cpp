@@ -1,0 +1,34 @@
+#include "edition/settings/LunkoTownModeViewControllerSettings.h"
+
+#include "library/modules/createmode/CreateModeIndicator.h"
+#include "library/modules/gamesmode/GamesModeIndicator.h"
+#include "library/modules/storiesmode/StoriesModeIndicator.h"
+#include "library/modules/youtubemode/YoutubeModeIndicator.h"
+
+namespace lunko {
+
+const std::vector<InjectableClass<IModeViewController>>&
+LunkoTownModeViewControllerSettings::modeViewControllerTypes() const
+{
+    static const std::vector<InjectableClass<IModeViewController>> MODES{
+        nullptr, // StoriesModeSwitcherViewController
+        nullptr, // GamesModeSwitcherViewController
+        nullptr, // CreateSwitcherViewController
+        nullptr, // YouTubeModeViewController
+    };
+    return MODES;
+}
+
+const std::vector<InjectableClass<IModeIndicatorBuilder>>&
+LunkoTownModeViewControllerSettings::modeIndicatorsBuilders() const
+{
+    static const std::vector<InjectableClass<IModeIndicatorBuilder>> BUILDERS{
+        classOf<IModeIndicatorBuilder, StoriesModeIndicatorBuilder>,
+        classOf<IModeIndicatorBuilder, GamesModeIndicatorBuilder>,
+        classOf<IModeIndicatorBuilder, CreateModeIndicatorBuilder>,
+        classOf<IModeIndicatorBuilder, YoutubeModeIndicatorBuilder>,
+    };
+    return BUILDERS;
+}
+
+} // namespace lunko

@@ -1,0 +1,18 @@
+#include "library/LunkoModule.h"
+
+#include "library/ShellModule.h"
+#include "library/ToolkitModule.h"
+#include "library/media/MediaModule.h"
+#include "library/settingsandservices/FoundationModule.h"
+
+namespace lunko {
+
+void LunkoModule::configure(Injector& injector) const
+{
+    injector.install(FoundationModule());
+    injector.install(ToolkitModule());
+    injector.install(MediaModule());
+    injector.install(ShellModule());
+}
+
+} // namespace lunko
