@@ -65,6 +65,8 @@ public:
     VirtualMicrophone& microphone() { return _microphone; }
     HeadlessWebViews& webViews() { return _webViews; }
     StandInExtensions& extensions() { return _devices.extensions(); }
+    /// For waiting, in real time, on what a socket brings.
+    IoPoller& poller() { return _devices.poller(); }
 
 private:
     Host ports(const Options& options);

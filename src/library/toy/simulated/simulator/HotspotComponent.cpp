@@ -6,7 +6,7 @@ namespace lunko {
 namespace {
 
 constexpr double CAPTION_HEIGHT = 20;
-constexpr double CAPTION_TEXT_SIZE = 4.6;
+constexpr double CAPTION_TEXT_SIZE = 4.4;
 
 /// A tag in the top half of the caption's place. It lets the mouse through to the screen beneath.
 Ref<Sprite> makeCaption(const std::string& alias)
