@@ -1,0 +1,62 @@
+#include "host/window/KeepAwake.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QGuiApplication>
+#include <xcb/xcb.h>
+
+namespace lunko::host {
+
+namespace {
+
+/// Shorter than the shortest time after which a desktop offers to blank the screen.
+constexpr int REMINDER_INTERVAL = 30'000;
+
+void resetXScreenSaver()
+{
+    if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        xcb_force_screen_saver(x11->connection(), XCB_SCREEN_SAVER_RESET);
+        xcb_flush(x11->connection());
+    }
+}
+
+QDBusPendingCall callScreenSaver(const QString& method, const QVariantList& arguments)
+{
+    const QString service = "org.freedesktop.ScreenSaver";
+    QDBusMessage message = QDBusMessage::createMethodCall(service, "/org/freedesktop/ScreenSaver", service, method);
+    message.setArguments(arguments);
+    return QDBusConnection::sessionBus().asyncCall(message);
+}
+
+} // namespace
+
+KeepAwake::KeepAwake()
+{
+    _reminder.setInterval(REMINDER_INTERVAL);
+    _reminder.callOnTimeout([this] {
+        resetXScreenSaver();
+        // Not at once, so that the bus never delays the first picture.
+        if (!_inhibition && qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+            _inhibition = callScreenSaver("Inhibit", {QCoreApplication::applicationName(), "A child is playing"});
+    });
+}
+
+void KeepAwake::set(bool isWanted)
+{
+    if (isWanted == _reminder.isActive())
+        return;
+    if (isWanted) {
+        resetXScreenSaver();
+        _reminder.start();
+        return;
+    }
+
+    _reminder.stop();
+    if (auto inhibition = std::exchange(_inhibition, std::nullopt)) {
+        inhibition->waitForFinished();
+        if (inhibition->isValid())
+            callScreenSaver("UnInhibit", {inhibition->value()});
+    }
+}
+
+} // namespace lunko::host

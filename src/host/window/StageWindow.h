@@ -1,0 +1,61 @@
+#pragma once
+
+#include "host/common/DeviceOptions.h"
+#include "host/window/InputSurface.h"
+#include "host/window/drawing/Canvas.h"
+#include "runtime/display/Screen.h"
+
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace lunko::host {
+
+/// The window that shows the stage, one pixel of the stage to one of the display. While it is hidden or minimised the
+/// application is in the background and no frames pass.
+class StageWindow final : public QQuickWindow, public IScreen {
+public:
+    /// Without a size it fills the screen.
+    StageWindow(std::optional<DeviceOptions::ScreenSize> windowSize, bool isPaced);
+
+    /// From here on the window needs the runtime, until `destroy()`.
+    void open();
+    /// The parent of web views: above the display list, beneath the overlay.
+    QQuickItem& webLayer() { return _webLayer; }
+
+    Size size() const override;
+    void acquireContext(Handler<> ready) override;
+    void releaseContext() override { _canvas->releaseTextures(); }
+    Bitmap capture(const DrawList& list, Size size) override { return _canvas->capture(list, size); }
+    void setKeyboardWanted(bool isWanted) override { _input.setKeyboardWanted(isWanted); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    bool event(QEvent* event) override;
+    /// Whether the key was one of the window's own.
+    bool handleShortcut(const QKeyEvent& key);
+    void toggleFullScreen();
+    void followSize();
+    void followVisibility();
+
+    void beginFrame();
+    void endFrame();
+    void requestFrame();
+
+    QQuickItem _webLayer;
+    InputSurface _input;
+    std::unique_ptr<Canvas> _canvas;
+    std::vector<Handler<>> _awaitingContext;
+    QTimer _frameTimer;
+    Clock::time_point _nextFrameTime;
+    bool _isPaced;
+    bool _isFrameDue = false;
+    bool _isOnScreen = false;
+};
+
+} // namespace lunko::host

@@ -1,0 +1,71 @@
+#include "host/window/WindowHost.h"
+
+#include "host/common/PangoTextEngine.h"
+#include "host/common/SharedDevices.h"
+#include "host/window/DesktopSystem.h"
+#include "host/window/StageWindow.h"
+#include "host/window/sound/MicrophoneDevice.h"
+#include "host/window/sound/Speakers.h"
+#include "host/window/web/WebViews.h"
+
+#include <QSocketNotifier>
+
+namespace lunko::host {
+
+struct WindowHost::Devices {
+    explicit Devices(const Options& options)
+        : shared(options.device, Pace::RealTime), sockets(shared.poller().descriptor(), QSocketNotifier::Read),
+          window(options.device.size, options.isPaced), web(window.webLayer())
+    {
+        QObject::connect(&sockets, &QSocketNotifier::activated, [this] { shared.poller().poll(); });
+        QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &sockets, [this] { onFirstPicture(); },
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    }
+
+    Host ports()
+    {
+        Host host = shared.host();
+        host.system = &system;
+        host.screen = &window;
+        host.text = &text;
+        host.microphone = MicrophoneDevice::isPresent() ? &microphone : nullptr;
+        host.web = &web;
+        return host;
+    }
+
+    void onFirstPicture()
+    {
+        shared.preloadMedia();
+        speakers.open();
+    }
+
+    DesktopSystem system;
+    SharedDevices shared;
+    QSocketNotifier sockets;
+    PangoTextEngine text;
+    StageWindow window;
+    WebViews web;
+    Speakers speakers;
+    MicrophoneDevice microphone;
+};
+
+WindowHost::WindowHost(const Options& options)
+    : _devices(std::make_unique<Devices>(options)), _runtime(std::make_unique<Runtime>(_devices->ports()))
+{
+    _devices->window.open();
+}
+
+WindowHost::~WindowHost()
+{
+    // The window's events lead into the runtime, and the runtime's last objects use the devices.
+    _devices->window.destroy();
+    _runtime.reset();
+}
+
+QQuickWindow& WindowHost::window()
+{
+    return _devices->window;
+}
+
+} // namespace lunko::host

@@ -1,0 +1,84 @@
+#include "host/window/drawing/GlCanvas.h"
+
+#include "host/raster/Rasterizer.h"
+#include "host/window/drawing/GlQuadPainter.h"
+
+#include <QOpenGLFramebufferObject>
+#include <QQuickWindow>
+
+namespace lunko::host {
+
+GlCanvas::GlCanvas(QQuickWindow& window) : _window(window)
+{
+    connect(&window, &QQuickWindow::beforeRenderPassRecording, this, [this] { drawBeneath(); });
+    connect(&window, &QQuickWindow::afterRenderPassRecording, this, [this] { drawOverlay(); });
+    connect(&window, &QQuickWindow::sceneGraphInvalidated, this, [this] { _painter.reset(); });
+}
+
+GlCanvas::~GlCanvas()
+{
+    makeCurrent();
+    _painter.reset();
+}
+
+void GlCanvas::releaseTextures()
+{
+    if (makeCurrent())
+        _painter->textures().clear();
+}
+
+Bitmap GlCanvas::capture(const DrawList& list, Size size)
+{
+    if (!makeCurrent())
+        return Rasterizer().render(list, size);
+
+    QOpenGLFramebufferObject target(size.width, size.height);
+    target.bind();
+    QOpenGLFunctions& gl = *_context->functions();
+    gl.glDisable(GL_SCISSOR_TEST);
+    gl.glClearColor(0, 0, 0, 1);
+    gl.glClear(GL_COLOR_BUFFER_BIT);
+    _painter->draw(list.quads, size, GlQuadPainter::FirstRow::Top);
+
+    Bitmap bitmap(size);
+    gl.glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return bitmap;
+}
+
+void GlCanvas::drawBeneath()
+{
+    _frame = flattenStage();
+    drawInPass(_frame.beneath);
+}
+
+void GlCanvas::drawOverlay()
+{
+    if (!_frame.overlay.empty())
+        drawInPass(_frame.overlay);
+    _painter->textures().endFrame();
+}
+
+void GlCanvas::drawInPass(std::span<const DrawQuad> quads)
+{
+    _window.beginExternalCommands();
+    if (!_painter) {
+        _context = QOpenGLContext::currentContext();
+        _painter = std::make_unique<GlQuadPainter>();
+    }
+    const QSize pixels = _window.size() * _window.devicePixelRatio();
+    _painter->draw(quads, {pixels.width(), pixels.height()}, GlQuadPainter::FirstRow::Bottom);
+    _window.endExternalCommands();
+}
+
+bool GlCanvas::makeCurrent()
+{
+    if (!_painter)
+        return false;
+    if (!_surface.isValid()) {
+        _surface.setFormat(_context->format());
+        _surface.create();
+    }
+    return _context->makeCurrent(&_surface);
+}
+
+} // namespace lunko::host

@@ -1,0 +1,119 @@
+#include "host/window/drawing/GlTextures.h"
+
+#include "runtime/Runtime.h"
+#include "runtime/core/EventLoop.h"
+
+namespace lunko::host {
+
+namespace {
+
+/// A copy that has not been drawn for this many frames is idle. Idle copies may take this much between them, so that
+/// what comes and goes, such as the toolbar, is not unpacked each time.
+constexpr std::uint64_t FRAMES_UNTIL_IDLE = 120;
+constexpr std::size_t MOST_IDLE_BYTES = 16 << 20;
+
+Bitmap onePixel(std::uint8_t level)
+{
+    Bitmap bitmap({1, 1});
+    bitmap.pixels.assign(4, level);
+    return bitmap;
+}
+
+std::shared_ptr<const Bitmap> pixelsOf(const Texture& texture)
+{
+    try {
+        if (auto bitmap = texture.pixels(); bitmap && !bitmap->pixels.empty())
+            return bitmap;
+    } catch (const std::exception& error) {
+        runtime().loop().reportLater(Error(error.what()));
+    }
+    return std::make_shared<Bitmap>(onePixel(0));
+}
+
+} // namespace
+
+GlTextures::GlTextures()
+    : QOpenGLFunctions(QOpenGLContext::currentContext()), _white(std::make_shared<Texture>(onePixel(255)))
+{}
+
+void GlTextures::bind(const Texture* texture, bool isMinified)
+{
+    Copy& copy = bindCopy(texture ? *texture : *_white);
+    if (isMinified && !std::exchange(copy.hasMipmaps, true))
+        glGenerateMipmap(GL_TEXTURE_2D);
+
+    const GLint filter = isMinified ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
+    if (std::exchange(copy.filter, filter) != filter)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+}
+
+GlTextures::Copy& GlTextures::bindCopy(const Texture& texture)
+{
+    Copy& copy = _copies[texture.id()];
+    if (copy.name) {
+        glBindTexture(GL_TEXTURE_2D, copy.name);
+    } else {
+        copy.source = texture.weak_from_this();
+        glGenTextures(1, &copy.name);
+        glBindTexture(GL_TEXTURE_2D, copy.name);
+        // The default filter would make the driver set aside room for mipmaps that may never be wanted.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    if (std::exchange(copy.revision, texture.revision()) != texture.revision())
+        upload(copy, texture);
+    copy.lastFrame = _frame;
+    return copy;
+}
+
+void GlTextures::upload(Copy& copy, const Texture& texture)
+{
+    const std::shared_ptr<const Bitmap> bitmap = pixelsOf(texture);
+    const auto [width, height] = bitmap->size;
+    const void* pixels = bitmap->pixels.data();
+    if (std::exchange(copy.size, bitmap->size) == bitmap->size)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    copy.hasMipmaps = false;
+}
+
+void GlTextures::endFrame()
+{
+    std::erase_if(_copies, [this](const auto& entry) {
+        const Copy& copy = entry.second;
+        if (copy.source.expired())
+            glDeleteTextures(1, &copy.name);
+        return copy.source.expired();
+    });
+    evictIdle();
+    ++_frame;
+}
+
+/// One copy a frame at most: the one that has been idle the longest.
+void GlTextures::evictIdle()
+{
+    std::size_t idleBytes = 0;
+    auto oldest = _copies.begin();
+    for (auto entry = _copies.begin(); entry != _copies.end(); ++entry) {
+        const Copy& copy = entry->second;
+        if (_frame - copy.lastFrame >= FRAMES_UNTIL_IDLE)
+            idleBytes += std::size_t{4} * copy.size.width * copy.size.height;
+        if (copy.lastFrame < oldest->second.lastFrame)
+            oldest = entry;
+    }
+    if (idleBytes > MOST_IDLE_BYTES) {
+        glDeleteTextures(1, &oldest->second.name);
+        _copies.erase(oldest);
+    }
+}
+
+void GlTextures::clear()
+{
+    for (const auto& [id, copy] : _copies)
+        glDeleteTextures(1, &copy.name);
+    _copies.clear();
+}
+
+} // namespace lunko::host
