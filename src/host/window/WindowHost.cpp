@@ -3,7 +3,7 @@
 #include "host/common/PangoTextEngine.h"
 #include "host/common/SharedDevices.h"
 #include "host/window/DesktopSystem.h"
-#include "host/window/StageWindow.h"
+#include "host/window/WindowScreen.h"
 #include "host/window/sound/MicrophoneDevice.h"
 #include "host/window/sound/Speakers.h"
 #include "host/window/web/WebViews.h"
@@ -15,11 +15,11 @@ namespace lunko::host {
 struct WindowHost::Devices {
     explicit Devices(const Options& options)
         : shared(options.device, Pace::RealTime), sockets(shared.poller().descriptor(), QSocketNotifier::Read),
-          window(options.device.size, options.isPaced), web(window.webLayer())
+          screen(options.device.size, options.isPaced), web(screen.webLayer())
     {
         QObject::connect(&sockets, &QSocketNotifier::activated, [this] { shared.poller().poll(); });
         QObject::connect(
-            &window, &QQuickWindow::frameSwapped, &sockets, [this] { onFirstPicture(); },
+            &screen.window(), &QQuickWindow::frameSwapped, &sockets, [this] { onFirstPicture(); },
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
 
@@ -27,7 +27,7 @@ struct WindowHost::Devices {
     {
         Host host = shared.host();
         host.system = &system;
-        host.screen = &window;
+        host.screen = &screen;
         host.text = &text;
         host.microphone = MicrophoneDevice::isPresent() ? &microphone : nullptr;
         host.web = &web;
@@ -44,7 +44,7 @@ struct WindowHost::Devices {
     SharedDevices shared;
     QSocketNotifier sockets;
     PangoTextEngine text;
-    StageWindow window;
+    WindowScreen screen;
     WebViews web;
     Speakers speakers;
     MicrophoneDevice microphone;
@@ -53,19 +53,19 @@ struct WindowHost::Devices {
 WindowHost::WindowHost(const Options& options)
     : _devices(std::make_unique<Devices>(options)), _runtime(std::make_unique<Runtime>(_devices->ports()))
 {
-    _devices->window.open();
+    _devices->screen.open();
 }
 
 WindowHost::~WindowHost()
 {
     // The window's events lead into the runtime, and the runtime's last objects use the devices.
-    _devices->window.destroy();
+    _devices->screen.close();
     _runtime.reset();
 }
 
 QQuickWindow& WindowHost::window()
 {
-    return _devices->window;
+    return _devices->screen.window();
 }
 
 } // namespace lunko::host

@@ -4,7 +4,15 @@
 #include "runtime/core/EventLoop.h"
 #include "runtime/display/Renderer.h"
 
+#include <QWindow>
+
 namespace lunko::host {
+
+Size pixelSizeOf(const QWindow& window)
+{
+    const QSize pixels = window.size() * window.devicePixelRatio();
+    return {pixels.width(), pixels.height()};
+}
 
 Canvas::Frame Canvas::flattenStage()
 {

@@ -4,7 +4,12 @@
 
 #include <span>
 
+class QWindow;
+
 namespace lunko::host {
+
+/// In pixels of the display, which Qt's own measures are not on a dense one.
+Size pixelSizeOf(const QWindow& window);
 
 /// Puts the runtime's frame into a window whenever Qt draws it: the overlay above the window's items, the rest beneath.
 class Canvas {

@@ -65,8 +65,7 @@ void GlCanvas::drawInPass(std::span<const DrawQuad> quads)
         _context = QOpenGLContext::currentContext();
         _painter = std::make_unique<GlQuadPainter>();
     }
-    const QSize pixels = _window.size() * _window.devicePixelRatio();
-    _painter->draw(quads, {pixels.width(), pixels.height()}, GlQuadPainter::FirstRow::Bottom);
+    _painter->draw(quads, pixelSizeOf(_window), GlQuadPainter::FirstRow::Bottom);
     _window.endExternalCommands();
 }
 

@@ -38,8 +38,7 @@ void SoftwareCanvas::drawLayer(Layer& layer, std::span<const DrawQuad> quads)
     if (quads.empty())
         return;
 
-    const QSize pixels = _window.size() * _window.devicePixelRatio();
-    layer.picture = Bitmap({pixels.width(), pixels.height()});
+    layer.picture = Bitmap(pixelSizeOf(_window));
     try {
         _rasterizer.draw({.quads = {quads.begin(), quads.end()}}, layer.picture);
     } catch (const std::exception& error) {

@@ -1,8 +1,6 @@
 #include "host/window/web/WebViews.h"
 
 #include "host/window/web/WebPage.h"
-#include "runtime/Runtime.h"
-#include "runtime/core/EventLoop.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -21,7 +19,6 @@ public:
         _page.reset();
         if (isDestroyed())
             return;
-        runtime().system().observe(ISystem::Activity::Url, url);
         _page = std::make_unique<WebPage>(*this, _views.pageComponent(), _frame, QUrl(QString::fromStdString(url)));
     }
 

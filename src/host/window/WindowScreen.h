@@ -17,18 +17,21 @@ namespace lunko::host {
 
 /// The window that shows the stage, one pixel of the stage to one of the display. While it is hidden or minimised the
 /// application is in the background and no frames pass.
-class StageWindow final : public QQuickWindow, public IScreen {
+class WindowScreen final : public IScreen, private QObject {
 public:
     /// Without a size it fills the screen.
-    StageWindow(std::optional<DeviceOptions::ScreenSize> windowSize, bool isPaced);
+    WindowScreen(std::optional<DeviceOptions::ScreenSize> windowSize, bool isPaced);
 
-    /// From here on the window needs the runtime, until `destroy()`.
+    /// Between these two the window needs the runtime.
     void open();
+    void close();
+
+    QQuickWindow& window() { return _window; }
     /// The parent of web views: above the display list, beneath the overlay.
     QQuickItem& webLayer() { return _webLayer; }
 
-    Size size() const override;
-    void acquireContext(Handler<> ready) override;
+    Size size() const override { return pixelSizeOf(_window); }
+    void acquireContext(Handler<> ready) override { _awaitingContext.push_back(std::move(ready)); }
     void releaseContext() override { _canvas->releaseTextures(); }
     Bitmap capture(const DrawList& list, Size size) override { return _canvas->capture(list, size); }
     void setKeyboardWanted(bool isWanted) override { _input.setKeyboardWanted(isWanted); }
@@ -36,17 +39,17 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    bool event(QEvent* event) override;
+    bool eventFilter(QObject* window, QEvent* event) override;
     /// Whether the key was one of the window's own.
     bool handleShortcut(const QKeyEvent& key);
-    void toggleFullScreen();
     void followSize();
     void followVisibility();
 
+    void requestFrame();
     void beginFrame();
     void endFrame();
-    void requestFrame();
 
+    QQuickWindow _window;
     QQuickItem _webLayer;
     InputSurface _input;
     std::unique_ptr<Canvas> _canvas;

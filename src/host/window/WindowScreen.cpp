@@ -1,4 +1,4 @@
-#include "host/window/StageWindow.h"
+#include "host/window/WindowScreen.h"
 
 #include "host/window/drawing/GlCanvas.h"
 #include "host/window/drawing/SoftwareCanvas.h"
@@ -27,90 +27,76 @@ std::unique_ptr<Canvas> makeCanvas(QQuickWindow& window)
 
 } // namespace
 
-StageWindow::StageWindow(std::optional<DeviceOptions::ScreenSize> windowSize, bool isPaced)
-    : _webLayer(contentItem()), _input(*contentItem(), _webLayer), _canvas(makeCanvas(*this)), _isPaced(isPaced)
+WindowScreen::WindowScreen(std::optional<DeviceOptions::ScreenSize> windowSize, bool isPaced)
+    : _webLayer(_window.contentItem()), _input(*_window.contentItem(), _webLayer), _canvas(makeCanvas(_window)),
+      _isPaced(isPaced)
 {
-    setTitle(QGuiApplication::applicationName());
-    setColor(Qt::black);
+    _window.setTitle(QGuiApplication::applicationName());
+    _window.setColor(Qt::black);
     if (windowSize) {
-        resize(windowSize->width, windowSize->height);
+        _window.resize(windowSize->width, windowSize->height);
     } else {
-        setGeometry(screen()->geometry());
-        setWindowState(Qt::WindowFullScreen);
+        _window.setGeometry(_window.screen()->geometry());
+        _window.setWindowState(Qt::WindowFullScreen);
     }
     if (!isPaced) {
-        QSurfaceFormat unsynchronised = requestedFormat();
+        QSurfaceFormat unsynchronised = _window.requestedFormat();
         unsynchronised.setSwapInterval(0);
-        setFormat(unsynchronised);
+        _window.setFormat(unsynchronised);
     }
 
     _frameTimer.setSingleShot(true);
     _frameTimer.setTimerType(Qt::PreciseTimer);
     _frameTimer.callOnTimeout([this] { requestFrame(); });
-    connect(this, &QQuickWindow::frameSwapped, [this] { endFrame(); });
+    connect(&_window, &QQuickWindow::frameSwapped, this, [this] { endFrame(); });
 }
 
-void StageWindow::open()
+void WindowScreen::open()
 {
-    setVisible(true);
+    _window.installEventFilter(this);
+    _window.setVisible(true);
 }
 
-Size StageWindow::size() const
+void WindowScreen::close()
 {
-    const QSize pixels = QWindow::size() * devicePixelRatio();
-    return {pixels.width(), pixels.height()};
+    _window.removeEventFilter(this);
+    _window.destroy();
 }
 
-void StageWindow::acquireContext(Handler<> ready)
-{
-    _awaitingContext.push_back(std::move(ready));
-}
-
-bool StageWindow::event(QEvent* event)
+bool WindowScreen::eventFilter(QObject*, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::UpdateRequest: beginFrame(); break;
     case QEvent::Resize: followSize(); break;
     case QEvent::Expose:
-        followSize();
-        followVisibility();
-        break;
     case QEvent::WindowStateChange: followVisibility(); break;
-    case QEvent::KeyPress:
-        if (handleShortcut(*static_cast<QKeyEvent*>(event)))
-            return true;
-        break;
+    case QEvent::KeyPress: return handleShortcut(*static_cast<QKeyEvent*>(event));
     default: break;
     }
-    return QQuickWindow::event(event);
+    return false;
 }
 
-bool StageWindow::handleShortcut(const QKeyEvent& key)
+bool WindowScreen::handleShortcut(const QKeyEvent& key)
 {
     if (key.key() == Qt::Key_Q && key.modifiers() == Qt::ControlModifier)
         QCoreApplication::exit(0);
     else if (key.key() == Qt::Key_F11)
-        toggleFullScreen();
+        _window.setWindowStates(_window.windowStates() ^ Qt::WindowFullScreen);
     else
         return false;
     return true;
 }
 
-void StageWindow::toggleFullScreen()
+void WindowScreen::followSize()
 {
-    setWindowState(windowState() == Qt::WindowFullScreen ? Qt::WindowNoState : Qt::WindowFullScreen);
-}
-
-void StageWindow::followSize()
-{
-    _input.setSize(QWindow::size());
+    _input.setSize(_window.size());
     if (runtime().stage().size() != size())
         runtime().stage().resize(size());
 }
 
-void StageWindow::followVisibility()
+void WindowScreen::followVisibility()
 {
-    const bool isOnScreen = isExposed() && windowState() != Qt::WindowMinimized;
+    const bool isOnScreen = _window.isExposed() && _window.windowState() != Qt::WindowMinimized;
     if (std::exchange(_isOnScreen, isOnScreen) == isOnScreen)
         return;
     if (!isOnScreen)
@@ -119,32 +105,33 @@ void StageWindow::followVisibility()
     requestFrame();
 }
 
-void StageWindow::requestFrame()
+void WindowScreen::requestFrame()
 {
     _isFrameDue = _isOnScreen;
     if (_isFrameDue)
-        update();
+        _window.update();
 }
 
 /// Qt also draws frames that were not asked for, as when a web page changes; those move nothing.
-void StageWindow::beginFrame()
+void WindowScreen::beginFrame()
 {
     if (!std::exchange(_isFrameDue, false))
         return;
 
-    const double rate = std::max(screen()->refreshRate(), LEAST_FRAME_RATE) * PACE_AHEAD;
+    const double rate = std::max(_window.screen()->refreshRate(), LEAST_FRAME_RATE) * PACE_AHEAD;
     const std::chrono::duration<double> period(_isPaced ? 1 / rate : 0);
     const Clock::time_point now = Clock::now();
     _nextFrameTime = std::max(_nextFrameTime + duration_cast<Clock::duration>(period), now);
     _frameTimer.start(ceil<std::chrono::milliseconds>(_nextFrameTime - now));
 
+    // A move to a display of another density changes the size in pixels without any event.
     followSize();
     runtime().loop().runPending();
     runtime().renderer().advanceFrame();
     runtime().loop().runPending();
 }
 
-void StageWindow::endFrame()
+void WindowScreen::endFrame()
 {
     for (Handler<>& ready : std::exchange(_awaitingContext, {}))
         runtime().loop().post(std::move(ready));
