@@ -1,0 +1,59 @@
+#include "ShowcaseTest.h"
+#include "showcase/Tone.h"
+
+namespace lunko::testing {
+namespace {
+
+class WindowSoundTest : public ShowcaseTest {
+protected:
+    /// The screen is small, so that drawing it leaves a busy machine the time to make an unbroken sound.
+    WindowSoundTest() { useDisplay({.size = {200, 200}}); }
+
+    ::testing::AssertionResult untilHeard(double hertz)
+    {
+        return until([&] { return Tone::isIn(soundCard().lastSecondHeard(), hertz); });
+    }
+};
+
+TEST_F(WindowSoundTest, AnUnbrokenToneComesOutOfTheSpeaker)
+{
+    soundCard();
+    start();
+    command("tone 660 300");
+    EXPECT_TRUE(untilHeard(660));
+}
+
+TEST_F(WindowSoundTest, AToneComesInThroughTheMicrophoneEachTimeItIsOpened)
+{
+    soundCard().singIntoMicrophone(880);
+    start();
+    for (int opening = 0; opening < 2; ++opening) {
+        send("listen 880");
+        ASSERT_TRUE(untilLine("heard 880"));
+    }
+}
+
+TEST_F(WindowSoundTest, WithoutASoundCardSoundsTakeTheirTimeAndThereIsNoMicrophone)
+{
+    start();
+    send("listen 880");
+    EXPECT_TRUE(untilLine("there is no microphone"));
+    send("tone 440 2");
+    EXPECT_NEAR(numberAfter("the tone took "), 2400, 700);
+}
+
+TEST_F(WindowSoundTest, ASoundCompletesThoughTheCardFailsUnderIt)
+{
+    soundCard().singIntoMicrophone(880);
+    start();
+    command("listen 100");
+    command("tone 660 300");
+    ASSERT_TRUE(untilHeard(660));
+
+    soundCard().fail();
+    send("tone 440 0.5");
+    EXPECT_TRUE(untilLine("the tone took"));
+}
+
+} // namespace
+} // namespace lunko::testing
