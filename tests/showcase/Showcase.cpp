@@ -2,6 +2,7 @@
 
 #include "runtime/Runtime.h"
 #include "runtime/armature/WorldClock.h"
+#include "runtime/core/Error.h"
 #include "runtime/core/System.h"
 #include "runtime/display/Renderer.h"
 #include "runtime/display/Stage.h"
@@ -179,7 +180,9 @@ void Showcase::listen(std::istream& arguments)
 
 void Showcase::playVideo(std::istream& arguments)
 {
-    VIDEO
+    _video = runtime().extensions().createContext("com.orvix.videoplayer");
+    _video->status.add({this, [](const std::string& code, const std::string& level) { say("{} {}", code, level); }});
+    _video->call("play", {next<std::string>(arguments)});
 }
 
 void Showcase::openPage(std::istream& arguments)

@@ -90,7 +90,7 @@ TEST_F(LifeCycleTest, AddressesGoToTheSystemsBrowser)
     EXPECT_TRUE(untilLine("browser: https://shop.example/board?colour=red&size=2"));
 }
 
-TEST(CommandLineTest, WhatCannotWorkIsRefusedBeforeAnyWindow)
+TEST(WindowOptionsTest, WhatCannotWorkIsRefusedBeforeAnyWindow)
 {
     const struct {
         std::vector<std::string> command;

@@ -74,7 +74,7 @@ TEST_F(PictureTest, AVideoPlaysToItsEnd)
     command("video " + file);
     EXPECT_TRUE(untilColor({640, 360}, RED, 30));
     EXPECT_TRUE(untilColor({640, 360}, BLUE, 30));
-    EXPECT_TRUE(untilLine("VIDEO_END"));
+    EXPECT_TRUE(untilLine("VideoFinished"));
 }
 
 TEST_F(PictureTest, TexturesAreUploadedOnceAndLargeIdleOnesAreDropped)

@@ -33,7 +33,7 @@ protected:
     }
 
     std::string urlOf(const std::string& path) const { return _server.url() + path; }
-    std::string loadedLibraries() { return tools::readFile("/proc/" + std::to_string(program().id()) + "/maps"); }
+    std::string loadedLibraries() { return tools::ChildProcess::run({"cat", "/proc/" + std::to_string(program().id()) + "/maps"}); }
 
 private:
     tools::Server _server;

@@ -1,0 +1,52 @@
+#include "tools/bench/Cost.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <new>
+
+namespace {
+
+thread_local std::size_t allocationCount = 0;
+
+lunko::Milliseconds read(clockid_t clock)
+{
+    timespec time{};
+    clock_gettime(clock, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    ++allocationCount;
+    if (void* memory = std::malloc(std::max<std::size_t>(size, 1)))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+namespace lunko::tools {
+
+void Cost::addRound(int stepCount, const std::function<void()>& round)
+{
+    const std::size_t allocationsBefore = allocationCount;
+    const Milliseconds clockBefore = read(CLOCK_MONOTONIC);
+    const Milliseconds processorBefore = read(CLOCK_PROCESS_CPUTIME_ID);
+    round();
+    _processorTime = std::min(_processorTime, (read(CLOCK_PROCESS_CPUTIME_ID) - processorBefore) / stepCount);
+    _clockTime = std::min(_clockTime, (read(CLOCK_MONOTONIC) - clockBefore) / stepCount);
+    _allocations += allocationCount - allocationsBefore;
+}
+
+} // namespace lunko::tools

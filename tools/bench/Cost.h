@@ -1,0 +1,30 @@
+#pragma once
+
+#include "runtime/core/Units.h"
+
+#include <cstddef>
+#include <functional>
+#include <limits>
+
+namespace lunko::tools {
+
+/// What one step of some work takes at best. Other programs only ever make work look slower, so the least of many
+/// rounds is the fairest figure, and processor time a fairer one than the clock's.
+class Cost {
+public:
+    /// Measures one more round, which takes that many steps.
+    void addRound(int stepCount, const std::function<void()>& round);
+
+    /// Of all the process's threads together.
+    Milliseconds processorTime() const { return _processorTime; }
+    Milliseconds clockTime() const { return _clockTime; }
+    /// Calls of `new` on this thread, in all rounds together.
+    std::size_t allocations() const { return _allocations; }
+
+private:
+    Milliseconds _processorTime = std::numeric_limits<double>::infinity();
+    Milliseconds _clockTime = std::numeric_limits<double>::infinity();
+    std::size_t _allocations = 0;
+};
+
+} // namespace lunko::tools
