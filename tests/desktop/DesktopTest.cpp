@@ -76,7 +76,8 @@ void DesktopTest::launch(const std::vector<std::string>& command, tools::Environ
         environment.emplace(usersOwn, "");
 
     _program.emplace(command, environment);
-    _windowId = display().findWindow("LunkoTown");
+    if (!until([this] { return !(_windowId = display().findWindow("LunkoTown").value_or("")).empty(); }))
+        throw std::runtime_error(command.at(0) + " showed no window: " + _program->errors());
     onWindow("windowfocus");
 }
 

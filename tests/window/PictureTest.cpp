@@ -14,7 +14,8 @@ class PictureTest : public ShowcaseTest {
 protected:
     void expectTheHeadlessPicture()
     {
-        host::HeadlessHost headless({.device = {.storageDirectory = scratchPath("headless"), .packageDirectory = LUNKO_PACKAGE_DIR}});
+        host::HeadlessHost headless(
+            {.device = {.storageDirectory = scratchPath("headless"), .packageDirectory = LUNKO_PACKAGE_DIR}});
         const Ref<Showcase> showcase = make<Showcase>();
         showcase->obey("pose 1.3");
         ASSERT_TRUE(headless.until(1000, "the button is at"));
@@ -40,7 +41,7 @@ TEST_F(PictureTest, TheTownIsAliveAndItsButtonTakesAClick)
     start();
     command("town");
     Point button;
-    wordsAfter("the button is at") >> button.x >> button.y;
+    ASSERT_TRUE(wordsAfter("the button is at") >> button.x >> button.y);
 
     const Bitmap black({1280, 720});
     Bitmap first;

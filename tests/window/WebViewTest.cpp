@@ -14,8 +14,8 @@ constexpr const char* PAGE = R"html(<!DOCTYPE html>
 <body style="margin: 0; height: 100vh; background: #00F" onclick="tell('click', event.x + ',' + event.y)">
 <script>
     const tell = (name, text) => console.log(`lunko:${name}:${text}`)
-    const paint = (color, note) => { document.body.style.background = color; tell('painted', note) }
-    const pry = path => {
+    function paint(color, note) { document.body.style.background = color; tell('painted', note) }
+    function pry(path) {
         alert('Hello')
         tell('popup', window.open('/page.html') !== null)
         tell('autoplay', new AudioContext().state)
@@ -33,7 +33,10 @@ protected:
     }
 
     std::string urlOf(const std::string& path) const { return _server.url() + path; }
-    std::string loadedLibraries() { return tools::ChildProcess::run({"cat", "/proc/" + std::to_string(program().id()) + "/maps"}); }
+    std::string loadedLibraries()
+    {
+        return tools::ChildProcess::run({"cat", "/proc/" + std::to_string(program().id()) + "/maps"});
+    }
 
 private:
     tools::Server _server;
@@ -55,8 +58,11 @@ TEST_F(WindowWebViewTest, APageShowsBetweenTheDisplayListAndTheOverlayAndTalksBo
     EXPECT_EQ(colorAt(screen, {99, 99}), RED);
     EXPECT_EQ(colorAt(screen, {650, 450}), GREEN);
 
-    display().click({300, 200});
-    EXPECT_TRUE(untilLine("page click=200,100"));
+    // The engine drops the clicks that come in a page's first moments.
+    EXPECT_TRUE(until([&] {
+        display().click({300, 200});
+        return program().output().find("page click=200,100") != std::string::npos;
+    }));
     display().click({650, 450});
     EXPECT_TRUE(untilLine("badge ended"));
     display().click({50, 50});

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <iostream>
 
 using namespace lunko::tools;
@@ -13,7 +14,8 @@ namespace {
 bool measureApart(const std::string& name)
 {
     ChildProcess process({"/proc/self/exe", name});
-    while (!process.waitForExit()) {}
+    while (!process.waitForExit()) {
+    }
     std::cout << process.output() << std::endl;
     std::cerr << process.errors();
     return process.exitStatus() == 0;

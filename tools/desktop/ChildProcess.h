@@ -15,7 +15,7 @@
 namespace lunko::tools {
 
 /// How long anything real may take. It is generous, since only a failure ever waits it out.
-inline constexpr std::chrono::seconds PATIENCE{90};
+inline constexpr std::chrono::seconds PATIENCE{60};
 
 /// Asks again and again, in real time. False when patience ran out first.
 bool waitUntil(const std::function<bool()>& condition);

@@ -67,10 +67,10 @@ void VirtualDisplay::click(Point position) const
     xdotool({"click", "1"});
 }
 
-std::string VirtualDisplay::findWindow(const std::string& title) const
+std::optional<std::string> VirtualDisplay::findWindow(const std::string& title) const
 {
-    const std::string ids = xdotool({"search", "--sync", "--onlyvisible", "--name", '^' + title + '$'});
-    return ids.substr(0, ids.find('\n'));
+    return ChildProcess({"xdotool", "search", "--onlyvisible", "--name", '^' + title + '$'}, {{"DISPLAY", _name}})
+        .waitForLine("");
 }
 
 std::string VirtualDisplay::xdotool(std::vector<std::string> arguments) const

@@ -29,8 +29,8 @@ public:
     void type(const std::string& text) const { xdotool({"type", "--", text}); }
     /// Such as "Return" or "ctrl+q".
     void pressKey(const std::string& key) const { xdotool({"key", key}); }
-    /// Waits for a window of that title to show, and gives its id.
-    std::string findWindow(const std::string& title) const;
+    /// The id of a window of that title, if one shows.
+    std::optional<std::string> findWindow(const std::string& title) const;
     /// For everything else. Throws when it fails.
     std::string xdotool(std::vector<std::string> arguments) const;
 

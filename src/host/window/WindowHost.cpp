@@ -40,19 +40,21 @@ struct WindowHost::Devices {
         speakers.open();
     }
 
+    Speakers speakers; ///< The last to go, because Qt runs its waiting events when an output closes.
     DesktopSystem system;
     SharedDevices shared;
     QSocketNotifier sockets;
     PangoTextEngine text;
     WindowScreen screen;
     WebViews web;
-    Speakers speakers;
     MicrophoneDevice microphone;
 };
 
 WindowHost::WindowHost(const Options& options)
     : _devices(std::make_unique<Devices>(options)), _runtime(std::make_unique<Runtime>(_devices->ports()))
 {
+    if (options.boardPort)
+        _devices->shared.extensions().listenForBoard(*options.boardPort);
     _devices->screen.open();
 }
 

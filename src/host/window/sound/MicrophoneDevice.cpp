@@ -7,7 +7,6 @@
 #include <QAudioDevice>
 #include <QAudioSource>
 #include <QMediaDevices>
-
 #include <cstring>
 
 namespace lunko::host {
@@ -16,10 +15,17 @@ class MicrophoneDevice::Recording : private Owner {
 public:
     explicit Recording(Handler<SampleBlock> onSamples)
         : _onSamples(std::move(onSamples)),
-          _source(QMediaDevices::defaultAudioInput(), audioFormat(QAudioFormat::ChannelConfigMono))
+          _source(new QAudioSource(QMediaDevices::defaultAudioInput(), audioFormat(QAudioFormat::ChannelConfigMono)))
     {
-        if (QIODevice* input = _source.start())
+        if (QIODevice* input = _source->start())
             QObject::connect(input, &QIODevice::readyRead, [this, input] { receive(input->readAll()); });
+    }
+
+    /// Qt runs its waiting events when an input is freed, which must not happen inside one of the application's.
+    ~Recording()
+    {
+        _source->stop();
+        _source->deleteLater();
     }
 
 private:
@@ -37,7 +43,7 @@ private:
 
     Handler<SampleBlock> _onSamples;
     QByteArray _received;
-    QAudioSource _source;
+    QAudioSource* _source;
 };
 
 MicrophoneDevice::MicrophoneDevice() = default;
