@@ -1,0 +1,50 @@
+#pragma once
+
+#include "support/Journey.h"
+
+#include <gmock/gmock.h>
+
+namespace lunko {
+class Injector;
+}
+
+namespace lunko::testing {
+
+/// In the order of the toolbar.
+enum class Mode { Stories, Games, Create, Videos };
+
+/// A journey through LunkoTown itself. Its steps throw when the application does not follow, which ends the test.
+class AppJourney : public Journey {
+public:
+    /// Leaves the storage as a finished first run would: the questions answered, and that language's content there.
+    void install(const std::string& language = "en");
+
+    /// Installs, unless the test has, then launches and waits until the main menu asks for the button.
+    void launchToMainMenu();
+    /// On from there through the tutorial, until the toolbar is on show.
+    void launchToToolbar();
+    /// On from there into a mode.
+    void launchInto(Mode mode);
+
+    /// From the tutorial's start to the toolbar, by the shortest road.
+    void playTutorial();
+    /// Calls the toolbar with the board's button, unless it is on show, and picks the mode. It returns in the frame in
+    /// which the toolbar has left and the mode is made.
+    void chooseMode(Mode mode);
+    /// Switches the board off, waits for the connection-lost screen, and switches it on again.
+    void loseAndRegainBoard();
+
+    static bool isToolbarOnShow();
+    /// The analytics screen that was opened last.
+    std::string currentScreen() const;
+    /// The running application's composition, for the few states that no control leads to.
+    Injector& injector();
+
+    /// Throws a failure that the result describes.
+    static void require(const ::testing::AssertionResult& result);
+
+protected:
+    explicit AppJourney(const TestDevice& device = {.isOnline = true});
+};
+
+} // namespace lunko::testing
