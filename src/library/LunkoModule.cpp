@@ -4,12 +4,14 @@
 #include "library/ToolkitModule.h"
 #include "library/media/MediaModule.h"
 #include "library/settingsandservices/FoundationModule.h"
+#include "library/toy/DetachAttachLogic.h"
 
 namespace lunko {
 
 void LunkoModule::configure(Injector& injector) const
 {
     injector.install(FoundationModule());
+    injector.bind<IDetachAttachLogic, DetachAttachLogic>();
     injector.install(ToolkitModule());
     injector.install(MediaModule());
     injector.install(ShellModule());
