@@ -1,4 +1,5 @@
 #include "ShowcaseTest.h"
+#include "TouchScreen.h"
 
 namespace lunko::testing {
 namespace {
@@ -19,6 +20,28 @@ TEST_F(InputTest, ADragEndsWhereItBeganAndEveryClickOfADoubleClickCounts)
     display().xdotool({"mousemove", "200", "200", "click", "--repeat", "2", "--delay", "20", "1"});
     for (const char* line : {"red began", "red ended 200,200", "red began", "red ended 200,200"})
         ASSERT_TRUE(untilLine(line));
+}
+
+TEST_F(InputTest, TwoFingersEachKeepTheirOwnTarget)
+{
+    TouchScreen screen({1280, 720});
+    start({}, screen.environment());
+    command("quad left list 0 0 640 720 FF0000");
+    command("quad right list 640 0 640 720 0000FF");
+    display().click({10, 10});
+    ASSERT_TRUE(untilLine("left ended"));
+
+    screen.hold({{1, {320, 180}}});
+    ASSERT_TRUE(untilLine("left began 320,180"));
+    screen.hold({{1, {320, 180}}, {2, {960, 360}}});
+    ASSERT_TRUE(untilLine("right began 960,360"));
+    screen.hold({{1, {800, 540}}, {2, {960, 360}}});
+    ASSERT_TRUE(untilLine("left moved 800,540"));
+    screen.hold({{1, {800, 540}}});
+    ASSERT_TRUE(untilLine("right ended 960,360"));
+
+    hideWindow();
+    EXPECT_TRUE(untilLine("left ended -")) << "a touch that is cut short ends off the stage";
 }
 
 TEST_F(InputTest, OnADenseDisplayTheStageAndItsTouchesAreInTruePixels)

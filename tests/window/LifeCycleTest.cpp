@@ -1,5 +1,6 @@
 #include "ShowcaseTest.h"
 #include "tools/common/Files.h"
+#include "tools/server/Server.h"
 
 #include <gmock/gmock.h>
 
@@ -88,6 +89,16 @@ TEST_F(LifeCycleTest, AddressesGoToTheSystemsBrowser)
     start({}, {{"PATH", scratchPath("bin")}});
     send("browse https://shop.example/board?colour=red&size=2");
     EXPECT_TRUE(untilLine("browser: https://shop.example/board?colour=red&size=2"));
+}
+
+TEST_F(LifeCycleTest, ABoardPortThatIsTakenIsAnError)
+{
+    const tools::Server squatter({.root = scratchPath("")});
+    const std::string port = squatter.url().substr(squatter.url().rfind(':') + 1);
+    ChildProcess showcase({LUNKO_SHOWCASE, "--storage", scratchPath("storage"), "--device", "android", "--board", port},
+                          {{"DISPLAY", display().name()}});
+    EXPECT_EQ(showcase.waitForExit(), 1);
+    EXPECT_THAT(showcase.errors(), HasSubstr(port));
 }
 
 TEST(WindowOptionsTest, WhatCannotWorkIsRefusedBeforeAnyWindow)

@@ -12,7 +12,7 @@ using ::testing::Not;
 
 class PictureTest : public ShowcaseTest {
 protected:
-    void expectTheHeadlessPicture()
+    void expectTheHeadlessPicture(const tools::Environment& environment = {})
     {
         host::HeadlessHost headless(
             {.device = {.storageDirectory = scratchPath("headless"), .packageDirectory = LUNKO_PACKAGE_DIR}});
@@ -22,7 +22,7 @@ protected:
         headless.step();
         const Bitmap expected = headless.screenshot();
 
-        start();
+        start({}, environment);
         command("pose 1.3");
         double difference = 1;
         EXPECT_TRUE(until([&] { return (difference = differenceOf(display().screenshot(), expected, 12)) < 0.001; }))
@@ -60,8 +60,7 @@ TEST_F(PictureTest, MatchesTheHeadlessHost)
 
 TEST_F(PictureTest, MatchesTheHeadlessHostWithoutOpenGl)
 {
-    useDisplay({.hasOpenGl = false});
-    expectTheHeadlessPicture();
+    expectTheHeadlessPicture({{"QT_XCB_GL_INTEGRATION", "none"}});
 }
 
 TEST_F(PictureTest, AVideoPlaysToItsEnd)

@@ -20,8 +20,6 @@ std::vector<std::string> serverCommand(const VirtualDisplay::Options& options, c
     const std::string screen = fmt::format("{}x{}x24", options.size.width, options.size.height);
     std::vector<std::string> command{"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-dpi", "96"};
     command.insert(command.end(), {"-screen", "0", screen, "-fbdir", folder.path()});
-    if (!options.hasOpenGl)
-        command.insert(command.end(), {"-extension", "GLX"});
     if (!options.showsCursor)
         command.emplace_back("-nocursor");
     return command;

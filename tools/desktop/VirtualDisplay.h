@@ -11,7 +11,6 @@ class VirtualDisplay {
 public:
     struct Options {
         Size size{1280, 720};
-        bool hasOpenGl = true;
         bool showsCursor = false; ///< In screenshots.
     };
 

@@ -20,7 +20,7 @@ constexpr double LEAST_FRAME_RATE = 60;
 
 std::unique_ptr<Canvas> makeCanvas(QQuickWindow& window)
 {
-    if (QQuickWindow::graphicsApi() == QSGRendererInterface::Software)
+    if (window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
         return std::make_unique<SoftwareCanvas>(window);
     return std::make_unique<GlCanvas>(window);
 }
