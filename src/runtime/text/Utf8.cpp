@@ -49,4 +49,17 @@ std::u32string decode(std::string_view text)
     return characters;
 }
 
+std::string encode(std::u32string_view characters)
+{
+    constexpr char32_t FIRST_BYTE_MARKS[] = {0x00, 0xc0, 0xe0, 0xf0};
+    std::string text;
+    for (const char32_t character : characters) {
+        int following = (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);
+        text += static_cast<char>(FIRST_BYTE_MARKS[following] | character >> 6 * following);
+        while (following-- > 0)
+            text += static_cast<char>(0x80 | (character >> 6 * following & 0x3f));
+    }
+    return text;
+}
+
 } // namespace lunko::utf8

@@ -11,5 +11,6 @@ std::size_t previous(std::string_view text, std::size_t index);
 
 /// A malformed sequence gives U+FFFD.
 std::u32string decode(std::string_view text);
+std::string encode(std::u32string_view characters);
 
 } // namespace lunko::utf8

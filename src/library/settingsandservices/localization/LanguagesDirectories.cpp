@@ -1,5 +1,6 @@
 #include "library/settingsandservices/localization/LanguagesDirectories.h"
 
+#include "library/util/PlainName.h"
 #include "library/util/manager/FileManager.h"
 
 namespace lunko {
@@ -23,6 +24,11 @@ std::string LanguagesDirectories::relativePathForLanguagesMetadataFile(bool with
     return _root + (withExtension ? languagesMetadataFileName() : inCurrentLanguage(LANGUAGES_METADATA_FILENAME));
 }
 
+std::string LanguagesDirectories::relativePathForLanguagesMetadataFileOf(const LanguageModel& language) const
+{
+    return _root + language.languageCode() + "_" + LANGUAGES_METADATA_FILENAME + FileManager::JSON_FILE_EXTENSION;
+}
+
 std::string LanguagesDirectories::relativePathForDoneLanguagesMetadataFile() const
 {
     return _root + inCurrentLanguage(LANGUAGES_METADATA_DONE_FILENAME);
@@ -40,7 +46,7 @@ std::string LanguagesDirectories::relativePathLanguageModuleForCurrentLanguage(c
 
 std::string LanguagesDirectories::relativePathForLanguageModule(const std::string& module) const
 {
-    return _root + module + "/";
+    return _root + ensurePlainName(module) + "/";
 }
 
 std::string LanguagesDirectories::languagesMetadataContent() const
@@ -65,7 +71,7 @@ std::string LanguagesDirectories::absoluteURLLanguageModuleForCurrentLanguage(co
 
 std::string LanguagesDirectories::absoluteURLForLanguageModule(const std::string& module) const
 {
-    return _languagesUrl + module + "/";
+    return _languagesUrl + urlSegment(module) + "/";
 }
 
 std::string LanguagesDirectories::moduleDirectory(const std::string& module) const

@@ -31,6 +31,7 @@ public:
     virtual std::string languagesRootRelativePath() const = 0;
     /// The list of the current language's modules.
     virtual std::string relativePathForLanguagesMetadataFile(bool withExtension = true) const = 0;
+    virtual std::string relativePathForLanguagesMetadataFileOf(const LanguageModel& language) const = 0;
     /// The marker of a complete language pack.
     virtual std::string relativePathForDoneLanguagesMetadataFile() const = 0;
     /// The directory for the copy of the list that is fetched to compare.
@@ -67,6 +68,7 @@ public:
 
     std::string languagesRootRelativePath() const override { return _root; }
     std::string relativePathForLanguagesMetadataFile(bool withExtension = true) const override;
+    std::string relativePathForLanguagesMetadataFileOf(const LanguageModel& language) const override;
     std::string relativePathForDoneLanguagesMetadataFile() const override;
     std::string relativePathForRemoteLanguagesMetadata() const override;
     std::string relativePathLanguageModuleForCurrentLanguage(const std::string& module) const override;

@@ -93,7 +93,9 @@ std::string FileManager::getURLFromFullFilePath(const std::string& filePath)
 
 FileHandle FileManager::resolvePath(const std::string& filePath)
 {
-    return {SystemConfig::isTargetDebug() ? runtime().documents() : runtime().storage(), filePath};
+    Storage& storage = SystemConfig::isTargetDebug() ? runtime().documents() : runtime().storage();
+    const std::string root = storage.nativePath("") + "/";
+    return {storage, filePath.starts_with(root) ? filePath.substr(root.size()) : filePath};
 }
 
 } // namespace lunko

@@ -7,7 +7,8 @@
 namespace lunko {
 
 /// Files by paths relative to the storage root: the application's private directory, or the user's documents in a
-/// debug build. A path that would leave the root is a failure. Writing creates the folders that are missing.
+/// debug build. A native path below the root serves as well; one that would leave the root is a failure. Writing
+/// creates the folders that are missing.
 class IFileManager : public virtual Object {
 public:
     static constexpr const char* TEXT_FILE_EXTENSION = ".txt";
