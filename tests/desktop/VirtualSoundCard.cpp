@@ -35,7 +35,9 @@ VirtualSoundCard::VirtualSoundCard()
                    {"PULSE_STATE_PATH", _folder.path()}},
       _server(serverCommand(_folder / "socket"), _environment)
 {
-    tools::waitUntil([this] { return _server.exitStatus() || ChildProcess({"pactl", "info"}, _environment).waitForExit() == 0; });
+    tools::waitUntil([this] {
+        return _server.exitStatus() || ChildProcess({"pactl", "info"}, _environment).waitForExit() == 0;
+    });
     if (_server.exitStatus())
         throw std::runtime_error("pulseaudio did not start: " + _server.errors());
     ChildProcess::run({"pactl", "set-default-sink", "speaker"}, _environment);
@@ -50,7 +52,8 @@ std::vector<float> VirtualSoundCard::lastSecondHeard() const
     const std::string bytes = _ear->output();
     const std::size_t total = bytes.size() / sizeof(float);
     std::vector<float> samples(std::min<std::size_t>(total, SAMPLE_RATE));
-    std::memcpy(samples.data(), bytes.data() + (total - samples.size()) * sizeof(float), samples.size() * sizeof(float));
+    std::memcpy(samples.data(), bytes.data() + (total - samples.size()) * sizeof(float),
+                samples.size() * sizeof(float));
     return samples;
 }
 

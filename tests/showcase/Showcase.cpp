@@ -71,11 +71,11 @@ void Showcase::onCreate()
 void Showcase::obey(const std::string& line)
 {
     static const std::map<std::string, void (Showcase::*)(std::istream&)> COMMANDS{
-        {"town", &Showcase::showTown},       {"pose", &Showcase::showPose},   {"quad", &Showcase::addQuad},
-        {"texture", &Showcase::showTexture}, {"input", &Showcase::addInput},  {"tone", &Showcase::playTone},
-        {"listen", &Showcase::listen},       {"video", &Showcase::playVideo}, {"web", &Showcase::openPage},
+        {"town", &Showcase::showTown},       {"pose", &Showcase::showPose},      {"quad", &Showcase::addQuad},
+        {"texture", &Showcase::showTexture}, {"input", &Showcase::addInput},     {"tone", &Showcase::playTone},
+        {"listen", &Showcase::listen},       {"video", &Showcase::playVideo},    {"web", &Showcase::openPage},
         {"call", &Showcase::callPage},       {"closeweb", &Showcase::closePage}, {"browse", &Showcase::browse},
-        {"status", &Showcase::reportStatus}, {"thrifty", &Showcase::beThrifty}, {"exit", &Showcase::exit}};
+        {"status", &Showcase::reportStatus}, {"thrifty", &Showcase::beThrifty},  {"exit", &Showcase::exit}};
     std::istringstream words(line);
     (this->*COMMANDS.at(next<std::string>(words)))(words);
     say("done: {}", line);
@@ -121,7 +121,11 @@ void Showcase::addTestCard()
     glass->setRotation(20);
     glass->setAlpha(0.5);
 
-    runtime().stage().overlay().addChild(make<TextField>(600, 60, "Hello, LunkoTown!", TextFormat{.size = 48}))->setX(420);
+    runtime()
+        .stage()
+        .overlay()
+        .addChild(make<TextField>(600, 60, "Hello, LunkoTown!", TextFormat{.size = 48}))
+        ->setX(420);
 }
 
 void Showcase::addQuad(std::istream& arguments)
@@ -191,7 +195,8 @@ void Showcase::openPage(std::istream& arguments)
         _web = runtime().web().createWebView();
         _web->loaded.add({this, [] { say("page loaded"); }});
         _web->failed.add({this, [](int number, const std::string& text) { say("page failed {} {}", number, text); }});
-        _web->pageEvent.add({this, [](const std::string& name, const std::string& text) { say("page {}={}", name, text); }});
+        _web->pageEvent.add(
+            {this, [](const std::string& name, const std::string& text) { say("page {}={}", name, text); }});
         _web->setViewport({100, 100, 600, 400});
         _web->setVisible(true);
     }
@@ -239,7 +244,8 @@ void Showcase::giveUpContext()
 {
     Bitmap frame = runtime().renderer().capture();
     say("captured {:02X} at the top left", fmt::join(std::span(frame.pixels).first(4), ""));
-    _cover = runtime().stage().overlay().addChild(make<Image>(Drawing::of(std::make_shared<Texture>(std::move(frame)))));
+    _cover =
+        runtime().stage().overlay().addChild(make<Image>(Drawing::of(std::make_shared<Texture>(std::move(frame)))));
     runtime().renderer().disposeContext();
 }
 

@@ -74,8 +74,8 @@ void addLayer(Score& score, const OutlineLine& line, const Patterns& patterns, c
                      .vibrato = {words.number("vibrato", 0, 24).value_or(instrument.vibrato.semitones),
                                  words.number("rate", 0, 200).value_or(instrument.vibrato.hertz)}};
 
-    const Phrase phrase = parsePhrase(line, std::span(words.plain()).subspan(1), patterns,
-                                      metre.stepsPerBar * metre.beatsPerStep / step);
+    const Phrase phrase =
+        parsePhrase(line, std::span(words.plain()).subspan(1), patterns, metre.stepsPerBar * metre.beatsPerStep / step);
     if (phrase.tones.empty())
         line.fail("the layer has no notes");
     for (const Phrase::Tone& tone : phrase.tones) {

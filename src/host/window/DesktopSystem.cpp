@@ -7,7 +7,6 @@
 #include <QDesktopServices>
 #include <QRandomGenerator>
 #include <QUrl>
-
 #include <algorithm>
 #include <cmath>
 #include <iostream>

@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QQuickWindow>
-
 #include <optional>
 
 namespace lunko::host {

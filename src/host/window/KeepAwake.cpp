@@ -1,9 +1,10 @@
 #include "host/window/KeepAwake.h"
 
+#include <xcb/xcb.h>
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QGuiApplication>
-#include <xcb/xcb.h>
 
 namespace lunko::host {
 

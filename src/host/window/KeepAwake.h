@@ -2,7 +2,6 @@
 
 #include <QDBusPendingReply>
 #include <QTimer>
-
 #include <optional>
 
 namespace lunko::host {

@@ -3,13 +3,13 @@
 #include "host/common/Descriptor.h"
 #include "runtime/core/Error.h"
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QQuickWindow>
 #include <QSocketNotifier>
-#include <sys/eventfd.h>
-#include <unistd.h>
-
 #include <clocale>
 #include <csignal>
 

@@ -7,7 +7,6 @@
 
 #include <QQuickWindow>
 #include <QTimer>
-
 #include <chrono>
 #include <memory>
 #include <optional>

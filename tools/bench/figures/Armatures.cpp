@@ -28,17 +28,22 @@ std::shared_ptr<const ArmatureData> makeWalker()
         Track::Property property;
         float from, to;
     } PARTS[] = {
-        {"shadow", -1, {}, ScaleX, 1, 0.9},           {"left_leg", -1, {-20, -80}, Rotation, -25, 25},
-        {"right_leg", -1, {20, -80}, Rotation, 25, -25}, {"body", -1, {0, -80}, Y, 0, -8},
-        {"left_arm", 3, {-45, -90}, Rotation, 30, -30},  {"right_arm", 3, {45, -90}, Rotation, -30, 30},
-        {"head", 3, {0, -110}, Rotation, -4, 4},         {"eyes", 6, {0, -50}, ScaleY, 1, 0.8},
+        {"shadow", -1, {}, ScaleX, 1, 0.9},
+        {"left_leg", -1, {-20, -80}, Rotation, -25, 25},
+        {"right_leg", -1, {20, -80}, Rotation, 25, -25},
+        {"body", -1, {0, -80}, Y, 0, -8},
+        {"left_arm", 3, {-45, -90}, Rotation, 30, -30},
+        {"right_arm", 3, {45, -90}, Rotation, -30, 30},
+        {"head", 3, {0, -110}, Rotation, -4, 4},
+        {"eyes", 6, {0, -50}, ScaleY, 1, 0.8},
     };
 
     const Drawing drawing = Drawing::of(std::make_shared<Texture>(Bitmap({64, 64})));
     auto walker = std::make_shared<ArmatureData>(ArmatureData{.name = "walker", .startAnimation = "walk"});
     AnimationData& walk = walker->animations.emplace_back("walk", 0.8f, Armature::ENDLESS);
     for (const auto& part : PARTS) {
-        walk.tracks.push_back({walker->bones.size(), part.property, {{0, part.from}, {0.4, part.to}, {0.8, part.from}}});
+        walk.tracks.push_back(
+            {walker->bones.size(), part.property, {{0, part.from}, {0.4, part.to}, {0.8, part.from}}});
         walker->bones.push_back({part.name, part.parent, part.rest, true, {{.drawing = drawing}}});
     }
     return walker;

@@ -12,7 +12,6 @@
 #include <QQuickWindow>
 #include <QSGGeometryNode>
 #include <QSGTextureMaterial>
-
 #include <cmath>
 
 namespace lunko::tools {
@@ -118,8 +117,8 @@ public:
 private:
     struct Node final : QSGGeometryNode {
         Node(QQuickWindow& window, const Bitmap& atlas)
-            : texture(window.createTextureFromImage(
-                  QImage(atlas.pixels.data(), atlas.size.width, atlas.size.height, QImage::Format_RGBA8888_Premultiplied)))
+            : texture(window.createTextureFromImage(QImage(atlas.pixels.data(), atlas.size.width, atlas.size.height,
+                                                           QImage::Format_RGBA8888_Premultiplied)))
         {
             vertices.setDrawingMode(QSGGeometry::DrawTriangles);
             paint.setTexture(texture.get());
@@ -143,7 +142,8 @@ private:
             const Matrix toPixels = Matrix::compose(position, {scale, scale}, rotation);
             const auto [texture, frame, uv, mask] = _scene.drawingOf(quad);
             for (const Point corner : {Point{0, 0}, {1, 0}, {0, 1}, {0, 1}, {1, 0}, {1, 1}}) {
-                const Point at = toPixels.map(Point{frame.x + corner.x * frame.width, frame.y + corner.y * frame.height});
+                const Point at =
+                    toPixels.map(Point{frame.x + corner.x * frame.width, frame.y + corner.y * frame.height});
                 vertex++->set(at.x, at.y, uv.x + corner.x * uv.width, uv.y + corner.y * uv.height);
             }
         }

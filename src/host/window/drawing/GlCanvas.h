@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QOffscreenSurface>
-
 #include <memory>
 
 class QOpenGLContext;

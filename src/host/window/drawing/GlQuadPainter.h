@@ -7,7 +7,6 @@
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLVertexArrayObject>
-
 #include <array>
 #include <span>
 #include <vector>

@@ -3,7 +3,6 @@
 #include "runtime/display/Texture.h"
 
 #include <QOpenGLFunctions>
-
 #include <optional>
 #include <unordered_map>
 

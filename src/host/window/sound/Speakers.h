@@ -4,7 +4,6 @@
 #include "runtime/sound/SampleSource.h"
 
 #include <QTimer>
-
 #include <memory>
 #include <vector>
 
