@@ -3,6 +3,7 @@
 #include "edition/LunkoTownBLEToySettings.h"
 #include "edition/LunkoTownBoardSet.h"
 #include "edition/boardguides/BoardGuideAssets.h"
+#include "edition/gamesmode/LunkoTownGamesModule.h"
 #include "edition/mainmenu/EstablishingShotAssets.h"
 #include "edition/mainmenu/MainMenuAssets.h"
 #include "edition/settings/LunkoTownModeViewControllerSettings.h"
@@ -13,6 +14,7 @@ namespace lunko {
 void LunkoTownModule::configure(Injector& injector) const
 {
     injector.install(LunkoTownSettingsModule());
+    injector.install(LunkoTownGamesModule());
     injector.bind<IBoardSet, LunkoTownBoardSet>();
     injector.bind<IBLEToyManagerSettings, LunkoTownBLEToySettings>();
     injector.bind<IModeViewControllerSettings, LunkoTownModeViewControllerSettings>();

@@ -3,6 +3,7 @@
 #include "library/ShellModule.h"
 #include "library/ToolkitModule.h"
 #include "library/media/MediaModule.h"
+#include "library/modules/gamesmode/GamesModeModule.h"
 #include "library/settingsandservices/FoundationModule.h"
 #include "library/toy/DetachAttachLogic.h"
 
@@ -15,6 +16,7 @@ void LunkoModule::configure(Injector& injector) const
     injector.install(ToolkitModule());
     injector.install(MediaModule());
     injector.install(ShellModule());
+    injector.install(GamesModeModule());
 }
 
 } // namespace lunko

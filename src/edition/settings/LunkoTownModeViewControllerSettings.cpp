@@ -1,7 +1,7 @@
 #include "edition/settings/LunkoTownModeViewControllerSettings.h"
 
 #include "library/modules/createmode/CreateModeIndicator.h"
-#include "library/modules/gamesmode/GamesModeIndicator.h"
+#include "library/modules/gamesmode/GamesModeSwitcherViewController.h"
 #include "library/modules/storiesmode/StoriesModeIndicator.h"
 #include "library/modules/youtubemode/YoutubeModeIndicator.h"
 
@@ -12,7 +12,7 @@ LunkoTownModeViewControllerSettings::modeViewControllerTypes() const
 {
     static const std::vector<InjectableClass<IModeViewController>> MODES{
         nullptr, // StoriesModeSwitcherViewController
-        nullptr, // GamesModeSwitcherViewController
+        classOf<IModeViewController, GamesModeSwitcherViewController>,
         nullptr, // CreateSwitcherViewController
         nullptr, // YouTubeModeViewController
     };

@@ -1,0 +1,15 @@
+#include "edition/gamesmode/LunkoTownGamesModule.h"
+
+#include "edition/gamesmode/GamesModeAssets.h"
+#include "edition/gamesmode/gamesProviders/GamesConfigurationsProvider.h"
+
+namespace lunko {
+
+void LunkoTownGamesModule::configure(Injector& injector) const
+{
+    injector.bind<IGamesModeSwitcherAssets, GamesModeSwitcherAssets>();
+    injector.bind<IGamesModeSelectionAssets, GamesModeSelectionAssets>();
+    injector.bindShared<IGamesConfigurationsProvider, GamesConfigurationsProvider>();
+}
+
+} // namespace lunko

@@ -1,0 +1,25 @@
+#include "edition/gamesmode/gamesProviders/GamesControllerProviders.h"
+
+namespace lunko {
+
+Ref<IGameControllerProvider> GamesControllerProviders::CatchMeProvider() const
+{
+    return nullptr; // providerOf<catchme::CatchMeGameController>()
+}
+
+Ref<IGameControllerProvider> GamesControllerProviders::ConnectTheDotsProvider() const
+{
+    return nullptr; // providerOf<painterpaths::PainterPathsViewController>()
+}
+
+Ref<IGameControllerProvider> GamesControllerProviders::CloudsProvider() const
+{
+    return nullptr; // providerOf<clouds::CloudsViewController>()
+}
+
+Ref<IGameControllerProvider> GamesControllerProviders::RecipeRaceProvider() const
+{
+    return nullptr; // providerOf<reciperace::RecipeRaceController>()
+}
+
+} // namespace lunko

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "library/modules/gamesmode/gamesunlocklevel/GamesLevelLock.h"
+#include "library/modules/gamesmode/gamesunlocklevel/GamesUnlockAssets.h"
+#include "library/modules/gamesmode/gamesunlocklevel/IGamesUnlockView.h"
+
+namespace lunko {
+
+/// Pages of numbered tabs between two arrows. However many levels a game has, there is one page's worth of tabs.
+class GamesUnlockView final : public View, public IGamesUnlockView {
+public:
+    static constexpr int VISIBLE_LEVEL_LOCKS_COUNT = 15;
+
+    explicit GamesUnlockView(Ref<IGamesUnlockAssets> assets) : _assets(addResourceToDestroy(std::move(assets))) {}
+
+    void playEnterAnimation() override;
+    void setLevelsNumber(int levelsUnlocked, int totalLevels) override;
+    SingleEvent<int>& levelSelectedEvent() override { return _levelSelectedEvent; }
+    SingleEvent<>& viewReadyEvent() override { return _viewReadyEvent; }
+    void beginLoad() override;
+    void disposeAssets() override;
+
+private:
+    struct Arrow {
+        Ref<IArmature> armature;
+        Ref<AnimationSequenceController> enterSequence;
+
+        void enter() const { enterSequence->playAnimationSequence(); }
+        void leave() const;
+    };
+
+    void onDestroy() override;
+    void onAssetsReady();
+    Arrow buildArrow(const char* boneName, Handler<std::optional<int>> onPressed);
+    void nextPage();
+    void previousPage();
+    void openPage(int page);
+    void onLevelLockClickedHandler(int levelNumber);
+
+    Ref<IGamesUnlockAssets> _assets;
+    DestroyableList _menuParts; ///< All that shows the assets, and must go before they do.
+    Ref<PooledArmature> _armature;
+    Ref<AnimationSequenceController> _enterAnimationSequence;
+    Arrow _leftArrow;
+    Arrow _rightArrow;
+    std::vector<Ref<GamesLevelLock>> _levelLock;
+
+    int _levelsUnlocked = 0;
+    int _totalLevels = 0;
+    int _maxPages = 0;
+    int _page = 0; ///< Counted from 1.
+
+    SingleEvent<int> _levelLockClickedEvent;
+    SingleEvent<int> _levelSelectedEvent;
+    SingleEvent<> _viewReadyEvent;
+};
+
+} // namespace lunko
