@@ -4,6 +4,7 @@
 #include "library/ToolkitModule.h"
 #include "library/media/MediaModule.h"
 #include "library/modules/gamesmode/GamesModeModule.h"
+#include "library/modules/download/DownloadModeModule.h"
 #include "library/settingsandservices/FoundationModule.h"
 #include "library/toy/DetachAttachLogic.h"
 
@@ -17,6 +18,7 @@ void LunkoModule::configure(Injector& injector) const
     injector.install(MediaModule());
     injector.install(ShellModule());
     injector.install(GamesModeModule());
+    injector.install(DownloadModeModule());
 }
 
 } // namespace lunko
