@@ -8,6 +8,7 @@
 #include "edition/mainmenu/MainMenuAssets.h"
 #include "edition/settings/LunkoTownModeViewControllerSettings.h"
 #include "edition/settings/LunkoTownSettingsModule.h"
+#include "edition/tutorialmode/TutorialModeAssets.h"
 
 namespace lunko {
 
@@ -22,6 +23,7 @@ void LunkoTownModule::configure(Injector& injector) const
     injector.bind<IBoardGuideAssets, BoardGuideAssets>();
     injector.bind<IEstablishingShotAssets, EstablishingShotAssets>();
     injector.bind<IMainMenuAssets, MainMenuAssets>();
+    injector.bind<IMainTutorialAssets, TutorialModeAssets>();
 }
 
 } // namespace lunko

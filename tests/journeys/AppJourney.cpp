@@ -88,6 +88,9 @@ void AppJourney::launchInto(Mode mode)
 
 void AppJourney::playTutorial()
 {
+    // Once the skip button has come to rest.
+    require(untilSeen(10000, "x_bt_ui", "idle"));
+    tap("x_bt");
     require(until(10000, isToolbarOnShow));
 }
 

@@ -26,7 +26,7 @@ public:
     /// On from there into a mode.
     void launchInto(Mode mode);
 
-    /// From the tutorial's start to the toolbar, by the shortest road.
+    /// From the tutorial's start to the toolbar, by the shortest road: its skip button.
     void playTutorial();
     /// Calls the toolbar with the board's button, unless it is on show, and picks the mode. It returns in the frame in
     /// which the toolbar has left and the mode is made.
