@@ -8,6 +8,7 @@
 #include "edition/mainmenu/MainMenuAssets.h"
 #include "edition/settings/LunkoTownModeViewControllerSettings.h"
 #include "edition/settings/LunkoTownSettingsModule.h"
+#include "edition/splashscreen/SplashScreenAssets.h"
 #include "edition/tutorialmode/TutorialModeAssets.h"
 
 namespace lunko {
@@ -24,6 +25,7 @@ void LunkoTownModule::configure(Injector& injector) const
     injector.bind<IEstablishingShotAssets, EstablishingShotAssets>();
     injector.bind<IMainMenuAssets, MainMenuAssets>();
     injector.bind<IMainTutorialAssets, TutorialModeAssets>();
+    injector.bind<ISplashScreenAssets, SplashScreenAssets>();
 }
 
 } // namespace lunko

@@ -1,10 +1,11 @@
 #include "library/LunkoModule.h"
 
+#include "library/OnboardingModule.h"
 #include "library/ShellModule.h"
 #include "library/ToolkitModule.h"
 #include "library/media/MediaModule.h"
-#include "library/modules/gamesmode/GamesModeModule.h"
 #include "library/modules/download/DownloadModeModule.h"
+#include "library/modules/gamesmode/GamesModeModule.h"
 #include "library/modules/tutorialmode/TutorialModule.h"
 #include "library/settingsandservices/FoundationModule.h"
 #include "library/toy/DetachAttachLogic.h"
@@ -21,6 +22,7 @@ void LunkoModule::configure(Injector& injector) const
     injector.install(GamesModeModule());
     injector.install(DownloadModeModule());
     injector.install(TutorialModule());
+    injector.install(OnboardingModule());
 }
 
 } // namespace lunko

@@ -5,6 +5,7 @@ namespace lunko::tools {
 void addContentService(Server& server);
 void addChildContentService(Server& server);
 void addLogMailService(Server& server);
+void addMailingListService(Server& server);
 void addVideoSiteService(Server& server);
 
 void addServices(Server& server)
@@ -13,6 +14,7 @@ void addServices(Server& server)
     addContentService(server);
     addChildContentService(server);
     addLogMailService(server);
+    addMailingListService(server);
     addVideoSiteService(server);
 }
 

@@ -22,14 +22,14 @@ constexpr const char* BOARD_SERIALNUMBER_KEY = "BOARD_SERIALNUMBER_KEY";
 
 constexpr int FIRST_LEVEL = 1;
 
-constexpr std::pair<const char*, std::string ConsumerProfileRecord::*> PROFILE_FIELDS[] = {
-    {"childFirstName", &ConsumerProfileRecord::childFirstName},
-    {"birthMonth", &ConsumerProfileRecord::birthMonth},
-    {"birthYear", &ConsumerProfileRecord::birthYear},
-    {"parentName", &ConsumerProfileRecord::parentName},
-    {"email", &ConsumerProfileRecord::email},
-    {"gender", &ConsumerProfileRecord::gender},
-    {"agreeWithPromotions", &ConsumerProfileRecord::agreeWithPromotions},
+constexpr std::pair<const char*, std::string ConsumerProfileData::*> PROFILE_FIELDS[] = {
+    {"childFirstName", &ConsumerProfileData::childFirstName},
+    {"birthMonth", &ConsumerProfileData::birthMonth},
+    {"birthYear", &ConsumerProfileData::birthYear},
+    {"parentName", &ConsumerProfileData::parentName},
+    {"email", &ConsumerProfileData::email},
+    {"gender", &ConsumerProfileData::gender},
+    {"agreeWithPromotions", &ConsumerProfileData::agreeWithPromotions},
 };
 
 // A value of the wrong type reads as an absent one.
@@ -88,19 +88,19 @@ void Settings::setIsConsumerProfilePassed(bool isPassed)
     _store.set(CONSUMER_PROFILE_PASSED_KEY, isPassed);
 }
 
-std::optional<ConsumerProfileRecord> Settings::consumerProfile() const
+std::optional<ConsumerProfileData> Settings::consumerProfile() const
 {
     json record = _store.get(CONSUMER_PROFILE_KEY);
     if (!record.is_object())
         return std::nullopt;
 
-    ConsumerProfileRecord profile;
+    ConsumerProfileData profile;
     for (const auto& [name, field] : PROFILE_FIELDS)
         profile.*field = asText(record[name]).value_or("");
     return profile;
 }
 
-void Settings::setConsumerProfile(const ConsumerProfileRecord& profile)
+void Settings::setConsumerProfile(const ConsumerProfileData& profile)
 {
     json record;
     for (const auto& [name, field] : PROFILE_FIELDS)

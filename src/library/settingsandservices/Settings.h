@@ -10,7 +10,7 @@ namespace lunko {
 class KeyValueStore;
 
 /// What the parent entered about the child, as it is stored.
-struct ConsumerProfileRecord {
+struct ConsumerProfileData {
     std::string childFirstName;
     std::string birthMonth;
     std::string birthYear;
@@ -19,7 +19,7 @@ struct ConsumerProfileRecord {
     std::string gender;              ///< "Male" or "Female".
     std::string agreeWithPromotions; ///< "true" or "false".
 
-    bool operator==(const ConsumerProfileRecord&) const = default;
+    bool operator==(const ConsumerProfileData&) const = default;
 };
 
 /// The small state that survives a restart. Every write is on disk before it returns, or throws IoError.
@@ -40,8 +40,8 @@ public:
     virtual bool isConsumerProfilePassed() const = 0;
     virtual void setIsConsumerProfilePassed(bool isPassed) = 0;
 
-    virtual std::optional<ConsumerProfileRecord> consumerProfile() const = 0;
-    virtual void setConsumerProfile(const ConsumerProfileRecord& profile) = 0;
+    virtual std::optional<ConsumerProfileData> consumerProfile() const = 0;
+    virtual void setConsumerProfile(const ConsumerProfileData& profile) = 0;
 
     /// The highest level that is open, counted from 1.
     virtual int getGameLevelsUnlocked(const std::string& gameName) = 0;
@@ -71,8 +71,8 @@ public:
     bool isConsumerProfilePassed() const override;
     void setIsConsumerProfilePassed(bool isPassed) override;
 
-    std::optional<ConsumerProfileRecord> consumerProfile() const override;
-    void setConsumerProfile(const ConsumerProfileRecord& profile) override;
+    std::optional<ConsumerProfileData> consumerProfile() const override;
+    void setConsumerProfile(const ConsumerProfileData& profile) override;
 
     int getGameLevelsUnlocked(const std::string& gameName) override;
     void setGameLevelsUnlocked(const std::string& gameName, int unlockedLevels) override;

@@ -32,7 +32,7 @@ protected:
 
 TEST_F(SettingsTest, EverythingSurvivesARestartInAFileThatOnlyItsUserCanRead)
 {
-    const ConsumerProfileRecord profile{"ليلى", "3", "2022", "Sam", "sam@example.com", "Female", "true"};
+    const ConsumerProfileData profile{"ليلى", "3", "2022", "Sam", "sam@example.com", "Female", "true"};
     expectFresh();
     settings()->setAppLaunched();
     settings()->setSelectedLanguage("ar");

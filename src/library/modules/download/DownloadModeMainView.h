@@ -4,7 +4,7 @@
 #include "library/dependencies/armatures/DragonButton.h"
 #include "library/modules/download/game/DownloadGameView.h"
 #include "library/settingsandservices/localization/LocalizedTextFieldFactory.h"
-#include "runtime/core/Timer.cpp"
+#include "runtime/core/Timer.h"
 #include "runtime/display/Tween.h"
 #include "runtime/text/TextField.h"
 

@@ -1,5 +1,7 @@
 #include "library/toy/simulated/simulator/OrvixToySimulator.h"
 
+#include "library/events/RelayEvent.h"
+
 namespace lunko {
 
 void OrvixToySimulator::addButtonSimulatorComponent(const std::string& alias)

@@ -1,5 +1,7 @@
 #include "library/toy/simulated/simulator/SimulatorContainer.h"
 
+#include "library/events/RelayEvent.h"
+
 namespace lunko {
 
 void SimulatorContainer::addComponent(const Ref<DisplayObject>& component)

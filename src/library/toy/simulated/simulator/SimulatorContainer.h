@@ -44,11 +44,4 @@ private:
     SimulatorElementEvent _detachEvent;
 };
 
-/// Has one slot invoke another, which belongs to `owner`.
-template <class... Args>
-void relayEvent(SingleEvent<Args...>& from, const Owner* owner, SingleEvent<Args...>& to)
-{
-    from.set({owner, [&to](Args... args) { to.invoke(args...); }});
-}
-
 } // namespace lunko
