@@ -9,6 +9,7 @@
 #include "edition/settings/LunkoTownModeViewControllerSettings.h"
 #include "edition/settings/LunkoTownSettingsModule.h"
 #include "edition/splashscreen/SplashScreenAssets.h"
+#include "edition/storiesmode/LunkoTownStoriesModule.h"
 #include "edition/tutorialmode/TutorialModeAssets.h"
 
 namespace lunko {
@@ -16,6 +17,7 @@ namespace lunko {
 void LunkoTownModule::configure(Injector& injector) const
 {
     injector.install(LunkoTownSettingsModule());
+    injector.install(LunkoTownStoriesModule());
     injector.install(LunkoTownGamesModule());
     injector.bind<IBoardSet, LunkoTownBoardSet>();
     injector.bind<IBLEToyManagerSettings, LunkoTownBLEToySettings>();

@@ -6,6 +6,7 @@
 #include "library/media/MediaModule.h"
 #include "library/modules/download/DownloadModeModule.h"
 #include "library/modules/gamesmode/GamesModeModule.h"
+#include "library/modules/storiesmode/StoriesModeModule.h"
 #include "library/modules/tutorialmode/TutorialModule.h"
 #include "library/settingsandservices/FoundationModule.h"
 #include "library/toy/DetachAttachLogic.h"
@@ -19,6 +20,7 @@ void LunkoModule::configure(Injector& injector) const
     injector.install(ToolkitModule());
     injector.install(MediaModule());
     injector.install(ShellModule());
+    injector.install(StoriesModeModule());
     injector.install(GamesModeModule());
     injector.install(DownloadModeModule());
     injector.install(TutorialModule());

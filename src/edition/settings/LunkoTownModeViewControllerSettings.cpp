@@ -2,7 +2,7 @@
 
 #include "library/modules/createmode/CreateModeIndicator.h"
 #include "library/modules/gamesmode/GamesModeSwitcherViewController.h"
-#include "library/modules/storiesmode/StoriesModeIndicator.h"
+#include "library/modules/storiesmode/StoriesModeSwitcherViewController.h"
 #include "library/modules/youtubemode/YoutubeModeIndicator.h"
 
 namespace lunko {
@@ -11,7 +11,7 @@ const std::vector<InjectableClass<IModeViewController>>&
 LunkoTownModeViewControllerSettings::modeViewControllerTypes() const
 {
     static const std::vector<InjectableClass<IModeViewController>> MODES{
-        nullptr, // StoriesModeSwitcherViewController
+        classOf<IModeViewController, StoriesModeSwitcherViewController>,
         classOf<IModeViewController, GamesModeSwitcherViewController>,
         nullptr, // CreateSwitcherViewController
         nullptr, // YouTubeModeViewController

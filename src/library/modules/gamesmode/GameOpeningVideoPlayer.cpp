@@ -2,6 +2,7 @@
 
 #include "library/media/SoundMixer.h"
 #include "library/modules/gamesmode/GamesDirectories.h"
+#include "library/sharedUI/DarkOverlay.h"
 #include "library/sharedUI/SkippableVideoWindow.h"
 #include "runtime/display/Image.h"
 
@@ -13,8 +14,7 @@ GameOpeningVideoPlayer::GameOpeningVideoPlayer(const Ref<CoordinateSystem>& coor
                                                Ref<IAndroidVideoPlayer> androidPlayer,
                                                const Ref<ButtonsFactory>& buttonsFactory)
     : _gamesDirectories(std::move(gamesDirectories)), _androidPlayer(std::move(androidPlayer)),
-      _skipButton(buttonsFactory->createSkipButton()),
-      _darkOverlay(make<Quad>(CoordinateSystem::MaxWidth, CoordinateSystem::MaxHeight, Color{0x000000})),
+      _skipButton(buttonsFactory->createSkipButton()), _darkOverlay(make<DarkOverlay>()),
       _soundManager(soundMixer->newSoundManager()), _fxPlayer(_soundManager->newSoundPlayer()),
       _narrationPlayer(_soundManager->newSoundPlayer())
 {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "library/modules/assets/IAssets.h"
+#include "runtime/sound/Sound.h"
+
+namespace lunko {
+
+/// The armatures of a choice, and the files of the downloaded stories. Asking for a sound that is missing throws.
+class IStoryAssets : public virtual IAssets {
+public:
+    virtual std::string getVideoUrl(const std::string& storyName, const std::string& videoName) const = 0;
+    /// A clip's narration.
+    virtual Ref<Sound> getSoundForStory(const std::string& storyName, const std::string& videoName) const = 0;
+    /// A choice's narration.
+    virtual Ref<Sound> getOptionsSound(const std::string& storyName, const std::string& audioName) const = 0;
+    virtual Ref<Sound> getSoundEffects(const std::string& storyName, const std::string& videoName) const = 0;
+    virtual std::string getVideoNativePath(const std::string& storyName, const std::string& videoName) const = 0;
+};
+
+} // namespace lunko

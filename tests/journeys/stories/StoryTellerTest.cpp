@@ -1,0 +1,265 @@
+#include "AppJourney.h"
+#include "runtime/display/Stage.h"
+#include "runtime/storage/Storage.h"
+
+#include <nlohmann/json.hpp>
+
+#include <set>
+
+namespace lunko::testing {
+namespace {
+
+using nlohmann::json;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+struct Story {
+    std::string figure;
+    std::string location;
+
+    std::string name() const { return figure + '_' + location; }
+    std::string folder() const { return "com/orvix/lunkotown/storiesmode/stories/" + name() + '/'; }
+    friend std::ostream& operator<<(std::ostream& out, const Story& story) { return out << story.name(); }
+};
+
+const Story STORIES[] = {{"painter", "shop"}, {"fireman", "park"}, {"doctor", "townsquare"}, {"chef", "school"}};
+const Story& FIRST = STORIES[0];
+
+/// The options to take, one for each choice, from the first clip to an ending.
+using Way = std::vector<json>;
+
+std::vector<Way> waysThrough(const json& clip)
+{
+    if (!clip.contains("next"))
+        return {{}};
+    std::vector<Way> ways;
+    for (const json& option : clip["next"]["options"])
+        for (Way rest : waysThrough(option["next"])) {
+            rest.insert(rest.begin(), option);
+            ways.push_back(std::move(rest));
+        }
+    return ways;
+}
+
+class StoryTellerTest : public AppJourney {
+protected:
+    static json documentOf(const Story& story)
+    {
+        return json::parse(runtime().storage().read(story.folder() + "metadata.json"));
+    }
+
+    static bool isClipShowing() { return runtime().stage().windows().numChildren() > 0; }
+
+    void enter()
+    {
+        launchInto(Mode::Stories);
+        require(until(5000, "80_start"));
+    }
+
+    void start(const Story& story)
+    {
+        visit(story.figure, story.location);
+        require(until(100, isClipShowing));
+    }
+
+    void skipClip() { host().tap(runtime().stage().overlay().bounds().center()); }
+
+    void choose(const json& option)
+    {
+        const std::string figure = option["figure"];
+        const std::string location = option["location"];
+        option["event"] == "attach" ? place(figure, location) : lift(figure, location);
+    }
+
+    /// Lets the clip play out, and checks that it came with its sounds.
+    void watch(const json& clip)
+    {
+        const std::string name = clip["video"];
+        require(until(1000, [&] { return isSounding(name + ".mp3"); }));
+        EXPECT_EQ(events(EventKind::Video).back(), name + ".mp4");
+        EXPECT_EQ(isSounding("_en.mp3"), !clip.value("audioDisabled", false)) << name;
+        require(until(120000, [] { return !isClipShowing(); }));
+    }
+
+    void expectShown(const json& choice)
+    {
+        EXPECT_TRUE(isSounding(choice["audio"].get<std::string>() + "_en.mp3"));
+        EXPECT_TRUE(driver().canTap("stories_menu_bt"));
+        for (const json& option : choice["options"]) {
+            const auto place = scene::armature(option["location"].get<std::string>() + "_stories");
+            const auto figure = scene::armature(option["figure"].get<std::string>() +
+                                                (option["event"] == "attach" ? "_icon_anim" : "_stories"));
+            EXPECT_TRUE(place && figure) << option["figure"] << option["location"];
+        }
+    }
+
+    void awaitSelection()
+    {
+        require(until(30000, [] { return scene::armature("select_story_icon").has_value(); }));
+        wait(600);
+    }
+};
+
+class EveryStoryTest : public StoryTellerTest, public ::testing::WithParamInterface<Story> {};
+
+TEST_P(EveryStoryTest, EveryWayThroughHasTwoChoicesAndReachesOneOfSeveralEndings)
+{
+    const Story& story = GetParam();
+    enter();
+    const json root = documentOf(story);
+    std::set<std::string> endings;
+
+    for (const Way& way : waysThrough(root)) {
+        EXPECT_GE(way.size(), 2U);
+        start(story);
+        const json* clip = &root;
+        for (const json& option : way) {
+            watch(*clip);
+            expectShown((*clip)["next"]);
+            choose(option);
+            clip = &option["next"];
+            ASSERT_TRUE(until(0, "branch=" + story.name() + ' ' + (*clip)["video"].get<std::string>()));
+        }
+        watch(*clip);
+        ASSERT_TRUE(until(0, "Story.End name=" + story.name()));
+        endings.insert((*clip)["video"]);
+        awaitSelection();
+    }
+    EXPECT_GE(endings.size(), 2U);
+    EXPECT_EQ(events().count("24_discover_lunko_town"), 1U);
+}
+
+TEST_P(EveryStoryTest, ItsFigureAnywhereElseGetsAHint)
+{
+    const Story& story = GetParam();
+    enter();
+    for (const Story& other : STORIES) {
+        if (other.location == story.location)
+            continue;
+        place(story.figure, other.location);
+        ASSERT_TRUE(until(100, "Story.Missing figure=" + story.figure + " location=" + other.location));
+        EXPECT_TRUE(isSounding("_options_" + story.figure + ".mp3"));
+        ASSERT_TRUE(until(11000, "_options_" + story.name()));
+        EXPECT_TRUE(scene::bone(story.figure + "_story_icon"));
+        EXPECT_FALSE(scene::bone(other.figure + "_story_icon"));
+
+        lift(story.figure, other.location);
+        ASSERT_TRUE(until(3000, [&] { return !scene::bone(story.figure + "_story_icon"); }));
+        wait(500);
+    }
+    EXPECT_THAT(events(EventKind::Video), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stories, EveryStoryTest, ::testing::ValuesIn(STORIES), ::testing::PrintToStringParamName());
+
+TEST_F(StoryTellerTest, AChoiceWaitsForItsOwnEventAndTheStoriesButtonEndsTheStory)
+{
+    enter();
+    start(FIRST);
+    const json option = documentOf(FIRST)["next"]["options"][0];
+    choose(option);
+    skipClip();
+    EXPECT_FALSE(isClipShowing());
+
+    lift("chef", "shop");
+    wait(600000);
+    EXPECT_FALSE(isClipShowing());
+    EXPECT_EQ(events().count("No option found for Figure=chef Location=shop, EventType=detach"), 1U);
+
+    tap("stories_menu_bt");
+    ASSERT_TRUE(until(0, "Story.Skip name=" + FIRST.name()));
+    ASSERT_TRUE(until(1000, "24_discover_lunko_town"));
+    awaitSelection();
+    EXPECT_FALSE(driver().canTap("stories_menu_bt"));
+}
+
+TEST_F(StoryTellerTest, AStoryThatCannotBePlayedIsReportedAndTheSelectionCarriesOn)
+{
+    enter();
+    const json good = documentOf(FIRST);
+    json escaping = good;
+    escaping["video"] = "../../" + FIRST.name() + "/video/" + good["video"].get<std::string>();
+    std::string bottomless;
+    for (int i = 0; i < 100000; ++i)
+        bottomless += R"({"next":)";
+
+    for (const std::string& document : {escaping.dump(), bottomless, std::string("[]"), std::string("{")}) {
+        runtime().storage().save(FIRST.folder() + "metadata.json", document);
+        visit(FIRST.figure, FIRST.location);
+        EXPECT_EQ(takeErrors().size(), 1U);
+        EXPECT_FALSE(isClipShowing());
+        ASSERT_TRUE(until(11000, "_invite_to_play_"));
+    }
+    EXPECT_THAT(events(EventKind::Analytics), Not(Contains(HasSubstr("Story.Start"))));
+
+    runtime().storage().save(FIRST.folder() + "metadata.json", good.dump());
+    start(FIRST);
+}
+
+TEST_F(StoryTellerTest, AChoiceWithAMissingNarrationAndUnknownAliasesStillShowsTheRest)
+{
+    enter();
+    json document = documentOf(FIRST);
+    json& options = document["next"]["options"];
+    const json sound = options[0];
+    for (const char* key : {"figure", "location"}) {
+        options.insert(options.begin(), sound);
+        options[0][key] = "Dragon";
+    }
+    runtime().storage().save(FIRST.folder() + "metadata.json", document.dump());
+    start(FIRST);
+    wait(1000);
+    runtime().storage().removeDirectory(FIRST.folder() + "t_en");
+    skipClip();
+
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Story audio file was not found: "),
+                                          "Fail to find location armature: dragon", HasSubstr("dragon")));
+    EXPECT_TRUE(driver().canTap("stories_menu_bt"));
+    choose(sound);
+    EXPECT_TRUE(until(100, isClipShowing));
+}
+
+TEST_F(StoryTellerTest, AClipThatFailsWaitsForTheSkipButtonAndOneSkippedAtOnceStaysSilent)
+{
+    enter();
+    const std::string clip = documentOf(FIRST)["video"];
+    place(FIRST.figure, FIRST.location);
+    skipClip();
+    wait(1000);
+    EXPECT_FALSE(isSounding(clip + ".mp3"));
+    tap("stories_menu_bt");
+    awaitSelection();
+
+    runtime().storage().save(FIRST.folder() + "video/" + clip + ".mp4", "rubbish");
+    visit(FIRST.figure, FIRST.location);
+    wait(60000);
+    EXPECT_FALSE(scene::armature("arrow_*"));
+    skipClip();
+    EXPECT_TRUE(scene::armature("arrow_*"));
+}
+
+TEST_F(StoryTellerTest, LosingTheBoardInAClipOrAtAChoiceLeavesNothingBehind)
+{
+    enter();
+    loseAndRegainBoard();
+    wait(20000);
+    const auto before = stats();
+
+    for (const bool isAtChoice : {false, true}) {
+        start(FIRST);
+        wait(500);
+        if (isAtChoice)
+            skipClip();
+        loseAndRegainBoard();
+        EXPECT_FALSE(isClipShowing());
+        EXPECT_EQ(runtime().stage().overlay().width(), 0);
+        wait(20000);
+        EXPECT_EQ(stats(), before);
+    }
+}
+
+} // namespace
+} // namespace lunko::testing
