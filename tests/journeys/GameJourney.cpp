@@ -1,0 +1,128 @@
+#include "GameJourney.h"
+
+#include "library/settingsandservices/SessionService.h"
+#include "library/settingsandservices/Settings.h"
+#include "runtime/inject/Injector.h"
+
+namespace lunko::testing {
+namespace {
+
+constexpr int TABS_ON_A_PAGE = 15;
+
+} // namespace
+
+GameJourney::GameJourney(const Game& game, const TestDevice& device) : AppJourney(device), _game(game) {}
+
+void GameJourney::restart(const TestDevice& device)
+{
+    _isLaunched = false;
+    AppJourney::restart(device);
+}
+
+void GameJourney::startLevel(int level)
+{
+    unlockUpTo(level);
+    if (!_isLaunched)
+        launchToSelection();
+    startGame();
+    skipOpening();
+    chooseLevel(level);
+}
+
+void GameJourney::launchToSelection()
+{
+    launchInto(Mode::Games);
+    require(until(5000, "25_start"));
+    _isLaunched = true;
+}
+
+void GameJourney::startGame()
+{
+    events().skipToEnd();
+    visit(_game.figure, _game.location);
+    require(until(5000, "Paying video from URL"));
+}
+
+void GameJourney::touchSkipButton()
+{
+    touch({std::min(1893.0, scene::screenBounds().right() - 60), 53});
+}
+
+void GameJourney::skipOpening()
+{
+    touchSkipButton();
+    require(untilSeen(5000, "level_menu", "menu_idle"));
+}
+
+void GameJourney::chooseLevel(int level)
+{
+    for (int page = 0; page < (level - 1) / TABS_ON_A_PAGE; ++page) {
+        tap("level_menu/arrow2");
+        wait(1000);
+    }
+    tap("level_tab" + std::to_string((level - 1) % TABS_ON_A_PAGE + 1));
+    require(until(5000, "Unlock screen level number selected: " + std::to_string(level)));
+}
+
+void GameJourney::pressGamesButton()
+{
+    require(untilSeen(2000, "games_bt_ui", "idle"));
+    tap("menu_bt");
+}
+
+void GameJourney::unlockUpTo(int level)
+{
+    make<Settings>()->setGameLevelsUnlocked(_game.key, level);
+}
+
+int GameJourney::unlockedLevel() const
+{
+    return make<Settings>()->getGameLevelsUnlocked(_game.key);
+}
+
+void GameJourney::expectLeavingIsClean(const std::vector<Moment>& moments)
+{
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"by the games button", [this] { pressGamesButton(); }},
+        {"by the toolbar", [this] { chooseMode(Mode::Games); }},
+        {"by losing the board", [this] { loseAndRegainBoard(); }},
+    };
+
+    // Without the guide, the selection is the same before the first game as after it.
+    launchToToolbar();
+    injector().get<SessionService>()->setGamesFinished(1);
+    chooseMode(Mode::Games);
+    wait(2000);
+    _isLaunched = true;
+    const std::size_t texturesBefore = stats().textureBytes;
+
+    for (const auto& [way, leave] : ways) {
+        // What the application makes at first use, and keeps, is no leak.
+        leaveAt({.level = moments.at(0).level, .reach = [] {}}, leave);
+        const std::size_t objectsBefore = stats().objects;
+
+        for (const Moment& moment : moments) {
+            SCOPED_TRACE(moment.name + ", " + way);
+            leaveAt(moment, leave);
+            EXPECT_THAT(takeErrors(), ::testing::IsEmpty());
+            EXPECT_THAT(playingSounds(), ::testing::IsEmpty());
+            EXPECT_LE(stats().objects, objectsBefore);
+            EXPECT_LE(stats().textureBytes, texturesBefore);
+        }
+    }
+}
+
+void GameJourney::leaveAt(const Moment& moment, const std::function<void()>& leave)
+{
+    startLevel(moment.level);
+    moment.reach();
+    leave();
+    wait(1500);
+
+    // Long enough for a forgotten timer to speak up, and short of the selection's first invitation.
+    const std::vector<std::string> soundsSoFar = events(EventKind::Sound);
+    wait(6000);
+    EXPECT_EQ(events(EventKind::Sound).size(), soundsSoFar.size()) << events(EventKind::Sound).back();
+}
+
+} // namespace lunko::testing
