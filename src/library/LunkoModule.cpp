@@ -9,6 +9,7 @@
 #include "library/modules/storiesmode/StoriesModeModule.h"
 #include "library/modules/tutorialmode/TutorialModule.h"
 #include "library/settingsandservices/FoundationModule.h"
+#include "library/settingsandservices/download/ContentDownloadModule.h"
 #include "library/toy/DetachAttachLogic.h"
 
 namespace lunko {
@@ -21,6 +22,7 @@ void LunkoModule::configure(Injector& injector) const
     injector.install(MediaModule());
     injector.install(ShellModule());
     injector.install(StoriesModeModule());
+    injector.install(ContentDownloadModule());
     injector.install(GamesModeModule());
     injector.install(DownloadModeModule());
     injector.install(TutorialModule());

@@ -9,12 +9,15 @@
 
 namespace lunko {
 
+/// What becomes of a held call when the application is deactivated again before it has a GPU context.
+enum class OnFurtherDeactivation { Drop, Keep };
+
 /// A slot whose results reach a screen only when it can draw. From the application's deactivation until there is a GPU
-/// context again it holds the latest call, and then delivers that one, once. A further deactivation drops it.
+/// context again it holds the latest call, and then delivers that one, once.
 template <class... Args>
 class GpuContextSingleEvent final : public SingleEvent<Args...>, public Owner {
 public:
-    GpuContextSingleEvent()
+    explicit GpuContextSingleEvent(OnFurtherDeactivation policy = OnFurtherDeactivation::Drop) : _policy(policy)
     {
         runtime().deactivated.add({this, &GpuContextSingleEvent::contextLostHandler});
         runtime().renderer().contextCreated.add({this, &GpuContextSingleEvent::contextCreatedHandler});
@@ -32,7 +35,8 @@ private:
     void contextLostHandler()
     {
         _isContextLost = true;
-        _heldCall.reset();
+        if (_policy == OnFurtherDeactivation::Drop)
+            _heldCall.reset();
     }
 
     void contextCreatedHandler()
@@ -43,6 +47,7 @@ private:
             std::apply([this](auto&... args) { invoke(args...); }, *call);
     }
 
+    OnFurtherDeactivation _policy;
     bool _isContextLost = false;
     std::optional<std::tuple<std::decay_t<Args>...>> _heldCall;
 };

@@ -31,6 +31,12 @@ json readJsonFile(const FileHandle& file)
     return document;
 }
 
+std::string requiredText(const json& object, const char* key)
+{
+    Ensure::isTrue(object.contains(key) && object[key].is_string(), substitute("A text was expected as '{0}'", key));
+    return object[key];
+}
+
 int wholeNumberOf(const json& value)
 {
     Ensure::isTrue(value.is_number(), substitute("A number was expected, not a value of type {0}", value.type_name()));

@@ -13,6 +13,9 @@ inline constexpr int MAX_JSON_DEPTH = 512;
 /// too deeply.
 nlohmann::json readJsonFile(const FileHandle& file);
 
+/// The text under a key. Throws an Error when there is none, or another kind of value.
+std::string requiredText(const nlohmann::json& object, const char* key);
+
 /// A number cut toward zero. Throws an Error for any other value, and for one beyond 32 bits.
 int wholeNumberOf(const nlohmann::json& value);
 

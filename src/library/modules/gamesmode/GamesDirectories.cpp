@@ -3,7 +3,6 @@
 #include "library/settingsandservices/download/DoneFile.h"
 #include "library/util/PlainName.h"
 #include "runtime/Runtime.h"
-#include "runtime/core/System.h"
 
 namespace lunko {
 namespace {
@@ -87,8 +86,8 @@ std::optional<std::string> GamesDirectories::gameVideoFileFromRelativePath(const
 {
     const FileHandle file = _fileManager->resolvePath(_root + relativePath);
     const bool exists = file.exists();
-    runtime().system().writeConsole("file path is: " + file.path);
-    runtime().system().writeConsole(exists ? "file exists" : "file does not exist");
+    runtime().writeConsole("file path is: " + file.path);
+    runtime().writeConsole(exists ? "file exists" : "file does not exist");
     return exists ? std::optional(file.nativePath()) : std::nullopt;
 }
 

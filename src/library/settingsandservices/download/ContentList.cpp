@@ -1,0 +1,68 @@
+#include "library/settingsandservices/download/ContentList.h"
+
+#include "library/settingsandservices/download/DoneFile.h"
+#include "library/util/Ensure.h"
+#include "library/util/JsonFile.h"
+
+#include <nlohmann/json.hpp>
+
+namespace lunko {
+namespace {
+
+using nlohmann::json;
+
+json readList(const FileHandle& file, const char* key)
+{
+    json document = readJsonFile(file);
+    Ensure::isTrue(document.contains(key) && document[key].is_object(),
+                   substitute("{0} holds no list of {1}", file.path, key));
+    return document;
+}
+
+} // namespace
+
+ContentItems ContentListFile::items() const
+{
+    const json document = readList(_file, _key);
+    ContentItems items;
+    for (const auto& [name, version] : document[_key].items())
+        items.push_back({name, wholeNumberOf(version)});
+    return items;
+}
+
+void ContentListFile::set(const ContentItem& item) const
+{
+    json document = readList(_file, _key);
+    document[_key][item.name] = item.version;
+    _file.storage.save(_file.path, document.dump());
+}
+
+bool ContentListFile::remove(const std::string& name) const
+{
+    json document = readList(_file, _key);
+    if (document[_key].erase(name) == 0)
+        return false;
+    _file.storage.save(_file.path, document.dump());
+    return true;
+}
+
+void LocalContentList::createDoneFile()
+{
+    _fileManager->createFile(DoneFile::of(path()))->close();
+}
+
+void LocalContentList::deleteDoneFileOf(const std::string& listPath) const
+{
+    if (const FileHandle marker = _fileManager->resolvePath(DoneFile::of(listPath)); marker.exists())
+        marker.storage.removeFile(marker.path);
+}
+
+ContentListFile LocalContentList::listFile() const
+{
+    const FileHandle file = _fileManager->resolvePath(path());
+    if (!file.exists() || readJsonFile(file).is_null())
+        file.storage.save(file.path, emptyListText());
+    return {file, _key};
+}
+
+} // namespace lunko

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "library/settingsandservices/download/ContentItem.h"
+#include "library/util/manager/FileManager.h"
+
+namespace lunko {
+
+/// A file that gives the version of each story, game or language module under one key: {"games": {"chef_school": 3}}.
+/// The server's and the device's have the same form. One that is unreadable or of another form throws an Error.
+class ContentListFile {
+public:
+    static constexpr const char* STORIES_KEY = "stories";
+    static constexpr const char* GAMES_KEY = "games";
+    static constexpr const char* MODULES_KEY = "modules";
+
+    ContentListFile(FileHandle file, const char* key) : _file(std::move(file)), _key(key) {}
+
+    /// By name, ascending.
+    ContentItems items() const;
+    // These keep whatever else the file holds, and replace it in one step.
+    void set(const ContentItem& item) const;
+    /// Whether the item was listed.
+    bool remove(const std::string& name) const;
+
+private:
+    FileHandle _file;
+    const char* _key;
+};
+
+/// The device's list of the items of one kind that have been downloaded whole. Every failure throws an Error.
+class ILocalContentList : public virtual Object {
+public:
+    /// Creates an empty list when there is none.
+    virtual ContentItems parse() = 0;
+    /// Enters an item whose files have all arrived.
+    virtual void updateLocalFile(const ContentItem& item) = 0;
+
+    // The list's DoneFile says that no download of its items has been left unfinished.
+    virtual void createDoneFile() = 0;
+    virtual void deleteDoneFile() = 0;
+};
+
+class LocalContentList : public virtual ILocalContentList {
+public:
+    ContentItems parse() override { return listFile().items(); }
+    void updateLocalFile(const ContentItem& item) override { listFile().set(item); }
+    void createDoneFile() override;
+    void deleteDoneFile() override { deleteDoneFileOf(path()); }
+
+protected:
+    LocalContentList(Ref<IFileManager> fileManager, const char* key) : _fileManager(std::move(fileManager)), _key(key)
+    {}
+
+    virtual std::string path() const = 0;
+    virtual std::string emptyListText() const = 0;
+
+    const Ref<IFileManager>& fileManager() const { return _fileManager; }
+    void deleteDoneFileOf(const std::string& listPath) const;
+
+private:
+    ContentListFile listFile() const;
+
+    Ref<IFileManager> _fileManager;
+    const char* _key;
+};
+
+} // namespace lunko

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "library/settingsandservices/download/FileDownloader.h"
+#include "library/settingsandservices/download/IDownloadProvider.h"
+#include "library/settingsandservices/download/games/GamesConfigurationParser.h"
+#include "library/settingsandservices/download/languages/LanguagesConfigurationsParser.h"
+#include "library/settingsandservices/download/stories/StoriesConfigurationsParser.h"
+
+namespace lunko {
+
+class DownloadDataProvider final : public IDownloadProvider {
+public:
+    DownloadDataProvider(Ref<IFileDownloader> fileDownloader, Ref<IFileManager> fileManager,
+                         Ref<IStoriesDirectories> storiesDirectories, Ref<IGamesDirectories> gamesDirectories,
+                         Ref<ILanguagesDirectories> languagesDirectories, Ref<IStoriesConfigurationsParser> stories,
+                         Ref<IGamesConfigurationParser> games, Ref<ILanguagesConfigurationParser> modules);
+
+    void getStoriesMetadata(const Ref<IDownloadProgressTracker>& progressTracker) override;
+    void getGamesMetadata(const Ref<IDownloadProgressTracker>& progressTracker) override;
+    void getLanguagesMetadata(const Ref<IDownloadProgressTracker>& progressTracker) override;
+
+    ListEvent& storyDownloadCompleteEvent() override { return _stories.completeEvent; }
+    ListEvent& gamesDownloadCompleteEvent() override { return _games.completeEvent; }
+    ListEvent& languageDownloadCompleteEvent() override { return _modules.completeEvent; }
+    SingleEvent<>& downloadMetaDataFailedEvent() override { return _downloadMetaDataFailedEvent; }
+
+    bool currentLanguageSupported() const override;
+
+private:
+    struct List {
+        Ref<ILocalContentList> local;
+        const char* key;
+        bool isDescending;
+        ListEvent completeEvent;
+    };
+
+    void onDestroy() override;
+
+    void fetch(List& list, const std::string& fileName, const std::string& url, const std::string& path);
+    void onFetched(List& list, const ContentItems& localItems, const FileHandle& file);
+
+    Ref<IFileDownloader> _fileDownloader;
+    Ref<IFileManager> _fileManager;
+    Ref<IStoriesDirectories> _storiesDirectories;
+    Ref<IGamesDirectories> _gamesDirectories;
+    Ref<ILanguagesDirectories> _languagesDirectories;
+    List _stories;
+    List _games;
+    List _modules;
+    SingleEvent<> _downloadMetaDataFailedEvent;
+};
+
+} // namespace lunko

@@ -1,0 +1,82 @@
+#include "library/settingsandservices/download/Downloader.h"
+
+#include "library/settingsandservices/logging/LogManager.h"
+#include "runtime/core/Error.h"
+
+namespace lunko {
+namespace {
+
+const auto LOGGER = LogManager::getLogger<Downloader>();
+
+} // namespace
+
+void Downloader::download(std::string fromUrl, FileHandle toFile, int retries)
+{
+    endTry();
+    _url = std::move(fromUrl);
+    _file.emplace(std::move(toFile));
+    _retries = retries;
+    startTry();
+}
+
+void Downloader::onDestroy()
+{
+    endTry();
+    Object::onDestroy();
+}
+
+void Downloader::startTry()
+{
+    try {
+        _stream = _file->storage.open(_file->path, FileStream::Mode::Write);
+    } catch (const IoError& error) {
+        _openFailure = error.what();
+        _openFailureTimer.restart();
+        return;
+    }
+    _transfer = runtime().http().send(
+        {.url = _url}, {.onComplete = {this, &Downloader::onRequestFinished},
+                        .onFailure = {this, [this](const HttpFailure& failure) { onTryFailed(failure.text); }},
+                        .onData = {this, &Downloader::onData}});
+}
+
+void Downloader::endTry()
+{
+    _retryTimer.reset();
+    _openFailureTimer.reset();
+    destroyAndReset(_transfer);
+    _stream.reset();
+}
+
+void Downloader::onData(std::string_view bytes)
+{
+    LOGGER.debug("downloading...");
+    try {
+        _stream->write(bytes);
+    } catch (const IoError& error) {
+        onTryFailed(error.what());
+    }
+}
+
+void Downloader::onRequestFinished()
+{
+    try {
+        _stream->close();
+    } catch (const IoError& error) {
+        return onTryFailed(error.what());
+    }
+    endTry();
+    _downloadCompleteEvent.invoke({DownloadEvent::DOWNLOAD_COMPLETE, _url, *_file});
+}
+
+void Downloader::onTryFailed(const std::string& reason)
+{
+    LOGGER.debug("Failed to download. {0}", reason);
+    endTry();
+    if (--_retries < 0)
+        return _downloadFailedEvent.invoke({DownloadEvent::DOWNLOAD_FAILED, _url, *_file});
+    LOGGER.debug("Download try number: {0}", _retries);
+    _retryTimer.start();
+}
+
+} // namespace lunko

@@ -1,0 +1,108 @@
+#include "library/settingsandservices/download/contentversion/ContentVersionManager.h"
+
+#include "library/settingsandservices/download/DownloadStep.h"
+#include "library/util/Ensure.h"
+#include "library/util/JsonFile.h"
+
+#include <nlohmann/json.hpp>
+
+namespace lunko {
+namespace {
+
+const auto LOGGER = LogManager::getLogger<ContentVersionManager>();
+
+constexpr const char* REMOTE_DIRECTORY = "remoteVersion/";
+constexpr const char* VERSION_KEY = "contentversion";
+constexpr int TEMPORARY_FILE_RETRIES = 0;
+constexpr int FINAL_FILE_RETRIES = 1;
+
+int majorOf(int version)
+{
+    return version / 1000;
+}
+
+int readVersion(const FileHandle& file)
+{
+    const nlohmann::json document = readJsonFile(file);
+    if (document.is_null())
+        return ContentVersionManager::NO_VERSION;
+    Ensure::isTrue(document.is_object(), file.path + " is not a version file");
+    return document.contains(VERSION_KEY) ? wholeNumberOf(document[VERSION_KEY]) : 0;
+}
+
+} // namespace
+
+ContentVersionManager::ContentVersionManager(const Ref<IContentVersionSettings>& settings,
+                                             Ref<IFileManager> fileManager, Ref<IFileDownloader> fileDownloader)
+    : _fileManager(std::move(fileManager)), _fileDownloader(std::move(fileDownloader)),
+      _root(settings->contentRelativePath()), _supportedVersion(settings->supportedContentVersion()),
+      _applicationUrl(substitute(settings->baseURLTemplate(), majorOf(_supportedVersion)))
+{}
+
+bool ContentVersionManager::isMajorVersionChange()
+{
+    const FileHandle file = localFile();
+    if (file.exists() && !tryStep(LOGGER, [&] { _localVersion = readVersion(file); }))
+        _localVersion = NO_VERSION;
+    return _localVersion == NO_VERSION || majorOf(_localVersion) != majorOf(_supportedVersion);
+}
+
+void ContentVersionManager::downloadTemporaryVersionFile(const Ref<IDownloadProgressTracker>&)
+{
+    fetchRemoteFile(TEMPORARY_FILE_RETRIES, {this, &ContentVersionManager::onTemporaryFileFetched},
+                    _temporaryFailedEvent);
+}
+
+void ContentVersionManager::downloadVersionFile()
+{
+    fetchRemoteFile(FINAL_FILE_RETRIES, {this, &ContentVersionManager::onFinalFileFetched}, _finalFailedEvent);
+}
+
+void ContentVersionManager::clearAllLocalContent()
+{
+    // Should the deletion be broken off, what is left must not pass for complete content.
+    clearVersionFile();
+    _fileManager->deleteDirectory(_root);
+}
+
+void ContentVersionManager::clearVersionFile()
+{
+    _fileManager->deleteFile(_root + VERSION_FILE_NAME, IFileManager::JSON_FILE_EXTENSION);
+}
+
+void ContentVersionManager::onDestroy()
+{
+    _fileDownloader->destroy();
+    Object::onDestroy();
+}
+
+FileHandle ContentVersionManager::localFile() const
+{
+    return _fileManager->resolvePath(_root + VERSION_FILE_NAME_WITH_EXTENSION);
+}
+
+void ContentVersionManager::fetchRemoteFile(int retries, Handler<const FileHandle&> onFetched,
+                                            SingleEvent<>& failedEvent)
+{
+    _fileDownloader->downloadCompleteEvent().set(std::move(onFetched));
+    _fileDownloader->failedDownloadEvent().set({this, [&failedEvent] { failedEvent.invoke(); }});
+    _fileDownloader->startFileDownload(VERSION_FILE_NAME_WITH_EXTENSION, _applicationUrl, _root + REMOTE_DIRECTORY,
+                                       retries, *_fileManager);
+}
+
+void ContentVersionManager::onTemporaryFileFetched(const FileHandle& file)
+{
+    const bool isRead = tryStep(LOGGER, [&] { _remoteVersion = readVersion(file); });
+    (isRead ? _temporaryCompleteEvent : _temporaryFailedEvent).invoke();
+}
+
+void ContentVersionManager::onFinalFileFetched(const FileHandle& file)
+{
+    const bool isInPlace = tryStep(LOGGER, [&] {
+        _remoteVersion = readVersion(file);
+        file.storage.save(localFile().path, file.storage.read(file.path));
+    });
+    (isInPlace ? _finalCompleteEvent : _finalFailedEvent).invoke();
+}
+
+} // namespace lunko
