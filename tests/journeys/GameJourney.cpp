@@ -84,7 +84,11 @@ void GameJourney::expectLeavingIsClean(const std::vector<Moment>& moments)
 {
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"by the games button", [this] { pressGamesButton(); }},
-        {"by the toolbar", [this] { chooseMode(Mode::Games); }},
+        {"by the toolbar",
+         [this] {
+             chooseMode(Mode::Stories);
+             chooseMode(Mode::Games);
+         }},
         {"by losing the board", [this] { loseAndRegainBoard(); }},
     };
 
