@@ -14,8 +14,7 @@
 namespace lunko::tools {
 namespace {
 
-constexpr Size PICTURE{1280, 720};
-constexpr double PIXELS_PER_POINT = PICTURE.width / 2048.0;
+constexpr double PIXELS_PER_POINT = WHOLE_SCREEN.width / 2048.0;
 constexpr int DISSOLVE_FRAMES = 8;
 
 struct Frame {
@@ -23,7 +22,7 @@ struct Frame {
     int dissolveLeft = 0; ///< How much of the previous armature's last picture still shows, in frames.
 };
 
-std::vector<Frame> rehearse(std::span<const Take> takes)
+std::vector<Frame> rehearse(std::span<const Take> takes, Size size)
 {
     std::vector<Frame> frames;
     Ref<Armature> armature;
@@ -33,6 +32,7 @@ std::vector<Frame> rehearse(std::span<const Take> takes)
             dissolveLeft = armature ? DISSOLVE_FRAMES : 0;
             armature = make<Armature>(take.armature);
             armature->setScale(PIXELS_PER_POINT);
+            armature->setY((size.height - WHOLE_SCREEN.height) / 2.0);
         }
         if (!take.animation.empty())
             armature->play(take.animation);
@@ -103,7 +103,7 @@ void dissolve(Bitmap& picture, const Bitmap& previous, int framesLeft)
         picture.pixels[i] += (previous.pixels[i] - picture.pixels[i]) * framesLeft / (DISSOLVE_FRAMES + 1);
 }
 
-void drawFrames(std::span<const Frame> frames, const Sink& sink)
+void drawFrames(std::span<const Frame> frames, Size size, const Sink& sink)
 {
     host::Rasterizer rasterizer;
     Bitmap picture;
@@ -111,33 +111,34 @@ void drawFrames(std::span<const Frame> frames, const Sink& sink)
     for (const Frame& frame : frames) {
         if (frame.dissolveLeft == DISSOLVE_FRAMES)
             previous = std::move(picture);
-        picture = rasterizer.render(frame.list, PICTURE);
+        picture = rasterizer.render(frame.list, size);
         if (frame.dissolveLeft > 0)
             dissolve(picture, previous, frame.dissolveLeft);
         sink({reinterpret_cast<const char*>(picture.pixels.data()), picture.pixels.size()});
     }
 }
 
-std::string encode(std::span<const Frame> frames)
+std::string encode(std::span<const Frame> frames, Size size)
 {
     const TemporaryFolder folder;
     // clang-format off
     runSubprocess({"ffmpeg", "-v", "error",
-                   "-f", "rawvideo", "-pix_fmt", "rgba", "-s", fmt::format("{}x{}", PICTURE.width, PICTURE.height),
+                   "-f", "rawvideo", "-pix_fmt", "rgba", "-s", fmt::format("{}x{}", size.width, size.height),
                    "-r", std::to_string(FRAMES_PER_SECOND), "-i", "-",
                    "-c:v", "libx264", "-preset", "veryfast", "-crf", "23", "-threads", "2",
                    "-pix_fmt", "yuv420p", "-colorspace", "smpte170m", "-movflags", "+faststart", folder / "film.mp4"},
-                  [&](const Sink& sink) { drawFrames(frames, sink); });
+                  [&](const Sink& sink) { drawFrames(frames, size, sink); });
     // clang-format on
     return readFile(folder / "film.mp4");
 }
 
 } // namespace
 
-std::string filmTakes(std::span<const Take> takes, const BuildCache& cache)
+std::string filmTakes(std::span<const Take> takes, Size size, const BuildCache& cache)
 {
-    const std::vector<Frame> frames = rehearse(takes);
-    return cache.obtain({"pictures", CAMERA_VERSION, PictureDigest().of(frames)}, [&] { return encode(frames); });
+    const std::vector<Frame> frames = rehearse(takes, size);
+    return cache.obtain({"pictures", CAMERA_VERSION, std::to_string(size.height), PictureDigest().of(frames)},
+                        [&] { return encode(frames, size); });
 }
 
 } // namespace lunko::tools

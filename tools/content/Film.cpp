@@ -128,14 +128,14 @@ void Film::outlast(double narrationSeconds)
     _takes.back().frames += std::max(0, framesIn(narrationSeconds + PAUSE_AFTER_LINE - seconds()));
 }
 
-std::string Film::picture() const
+std::string Film::picture(Size size) const
 {
     // Most builds stop at this key. When the art has changed, the camera still finds pictures that have not.
     std::string takes;
     for (const Take& take : _takes)
         takes += fmt::format("{} {} {}\n", take.armature->name, take.animation, take.frames);
-    return _cache.obtain({"takes", CAMERA_VERSION, _sceneryFingerprint, takes},
-                         [this] { return filmTakes(_takes, _cache); });
+    return _cache.obtain({"takes", CAMERA_VERSION, _sceneryFingerprint, std::to_string(size.height), takes},
+                         [&] { return filmTakes(_takes, size, _cache); });
 }
 
 Score Film::effectsScore() const
@@ -181,7 +181,7 @@ std::string Film::narration(std::string_view language) const
 
 std::string Film::pictureWithSound(std::string_view language) const
 {
-    const std::string silent = picture();
+    const std::string silent = picture(WHOLE_SCREEN);
     const Score score = effectsScore();
     return _cache.obtain({"sound film", silent, score.fingerprint(), narrationFingerprint(language)}, [&] {
         Audio sound = synthesise(score);

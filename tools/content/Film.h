@@ -30,7 +30,7 @@ public:
     void outlast(double narrationSeconds);
 
     /// The files: a silent MP4, two MP3 tracks to be started with it, and an MP4 of all three.
-    std::string picture() const;
+    std::string picture(Size size = VIDEO_WINDOW) const;
     std::string effects() const;
     std::string narration(std::string_view language) const;
     std::string pictureWithSound(std::string_view language) const;

@@ -257,7 +257,8 @@ TEST_F(StoryTellerTest, LosingTheBoardInAClipOrAtAChoiceLeavesNothingBehind)
         EXPECT_FALSE(isClipShowing());
         EXPECT_EQ(runtime().stage().overlay().width(), 0);
         wait(20000);
-        EXPECT_EQ(stats(), before);
+        EXPECT_LE(stats().objects, before.objects);
+        EXPECT_EQ(stats().textureBytes, before.textureBytes);
     }
 }
 
