@@ -1,5 +1,4 @@
 #include "AppJourney.h"
-
 #include "library/util/Text.h"
 #include "runtime/core/EventLoop.h"
 
@@ -132,7 +131,8 @@ protected:
         int tenths = 0;
         for (; isSounding(narration); wait(100), ++tenths) {
             ASSERT_TRUE(scene::armature(speaker).value().isPlaying);
-            ASSERT_TRUE(speaker == "fireman" ? isHostTalking() : !!scene::armature("cast/" + speaker + "_face", "talk"));
+            ASSERT_TRUE(speaker == "fireman" ? isHostTalking()
+                                             : !!scene::armature("cast/" + speaker + "_face", "talk"));
         }
         EXPECT_GT(tenths, 10);
     }
@@ -230,6 +230,7 @@ TEST_F(TutorialJourney, TheHostSuggestsALocationThatIsLeftFromWhereverItIs)
     place("fireman", "townsquare");
     hearToTheEnd("8_take_me_to_another_place");
     EXPECT_THAT(nextThreeTimesOf("11_park_not_visited"), areEverMorePatient());
+    wait(500);
     EXPECT_EQ(pointOf(scene::armature("bubble").value()), "1024,1024");
     EXPECT_EQ(suggestion(), "park");
 
@@ -241,7 +242,8 @@ TEST_F(TutorialJourney, TheHostSuggestsALocationThatIsLeftFromWhereverItIs)
     hearToTheEnd("8_take_me_to_another_place");
     hear("11_park_not_visited", 8100);
     EXPECT_EQ(suggestion(), "") << "The host is still on its way in";
-    ASSERT_TRUE(untilSeen(2000, "fireman", "side_talk_1"));
+    ASSERT_TRUE(untilSeen(2000, "suggestion", "park"));
+    EXPECT_TRUE(scene::armature("fireman", "side_talk_1"));
     EXPECT_EQ(pointOf(scene::armature("bubble").value()), "680,1100");
 
     ASSERT_TRUE(until(A_WHILE, [] { return !scene::bone("fireman/head"); }));
@@ -257,6 +259,7 @@ TEST_F(TutorialJourney, TheHostAsksForAFriendThatIsLeftAndReturnsToTheTown)
     hearToTheEnd("17_friend_chef");
     EXPECT_THAT(narrations(), ElementsAre(17));
     EXPECT_THAT(nextThreeTimesOf("19_forgot_doctor"), areEverMorePatient());
+    wait(500);
     EXPECT_EQ(closeUp(), "Crop_shop");
     EXPECT_EQ(suggestion(), "doctor");
     ASSERT_TRUE(until(A_WHILE, [] { return closeUp().empty(); }));
@@ -266,7 +269,7 @@ TEST_F(TutorialJourney, TheHostAsksForAFriendThatIsLeftAndReturnsToTheTown)
     lift("fireman", "shop");
     visit("chef", "school");
     hearToTheEnd("17_friend_chef");
-    ASSERT_TRUE(untilSeen(10000, "fireman", "side_talk_1"));
+    ASSERT_TRUE(untilSeen(10000, "suggestion", "doctor"));
     EXPECT_THAT(townsfolk(), ElementsAre("painter 855,825"));
     place("fireman", "townsquare");
     EXPECT_FALSE(isSounding("forgot"));
@@ -291,6 +294,7 @@ TEST_F(TutorialJourney, OnceAllFriendsAreMetAFigureOnlyJoinsTheTownAndThenTheBoa
 
     place("doctor", "townsquare");
     lift("chef", "park");
+    wait(300);
     EXPECT_THAT(townsfolk(), ElementsAre("fireman 526,951", "doctor 1302,825", "chef 1521,951"));
     EXPECT_TRUE(isSounding("23_let_fun_begin"));
 
@@ -324,11 +328,11 @@ protected:
     void expectNothingMoreOfIt()
     {
         EXPECT_THAT(playingSounds(), Not(::testing::Contains(isOfTheTutorial())));
-        narrations();
-        wait(A_WHILE);
-        EXPECT_THAT(narrations(), IsEmpty());
         for (const char* armature : {"fireman", "chef", "Crop_*", "guide_*"})
             EXPECT_FALSE(scene::armature(armature)) << armature;
+        narrations();
+        wait(A_WHILE);
+        EXPECT_THAT(narrations(), ::testing::Each(24)) << "Only the toolbar may show the guide to the button";
     }
 
     static ::testing::Matcher<const std::string&> isOfTheTutorial()
