@@ -1,0 +1,34 @@
+#include "AppJourney.h"
+#include "runtime/storage/Storage.h"
+#include "tools/server/Server.h"
+
+namespace lunko::testing {
+namespace {
+
+using DownloadScreenJourney = AppJourney;
+
+TEST_F(DownloadScreenJourney, AChildPlaysThroughAnOutageRetriesAndGoesOnToTheMainMenu)
+{
+    install();
+    runtime().storage().removeFile("com/orvix/lunkotown/version.json");
+    server().route("GET", ".*/languages/toolbar/en/88_stories.mp3", [](auto&, auto& answer) { answer.status = 500; });
+    launch();
+    ASSERT_TRUE(until(60000, "Download.Start"));
+
+    for (const char* circle : {"circle_a", "circle_b2", "circle_c", "circle_d2", "circle_e"})
+        tapWithin(3000, circle);
+    ASSERT_TRUE(untilSeen(5000, "download_screen", "safari_game"));
+    ASSERT_TRUE(untilSeen(60000, "loader", "retry"));
+    EXPECT_EQ(events(EventKind::Analytics).back(), "Download.File.Fail module=Language");
+    EXPECT_FALSE(scene::bone("v_btn"));
+
+    server().resetRoutes();
+    tap("loader");
+    tapWithin(60000, "v_btn");
+    ASSERT_TRUE(untilSeen(60000, "main_menu", "idle"));
+    EXPECT_EQ(std::ranges::count(events(EventKind::Analytics), "Download.Complete"), 1);
+    EXPECT_FALSE(scene::armature("download_screen"));
+}
+
+} // namespace
+} // namespace lunko::testing
