@@ -94,6 +94,29 @@ void AppJourney::playTutorial()
     require(until(10000, isToolbarOnShow));
 }
 
+void AppJourney::playStartScene()
+{
+    require(until(60000, "2_locations_place_me"));
+    wait(200);
+}
+
+void AppJourney::playLocationsScene()
+{
+    for (const char* location : {"park", "school", "townsquare"})
+        visit("fireman", location);
+    place("fireman", "shop");
+    require(until(60000, "Starting main tutorial friends scene"));
+    wait(200);
+}
+
+void AppJourney::playFriendsScene()
+{
+    place("painter", "park");
+    place("doctor", "school");
+    place("chef", "townsquare");
+    require(until(60000, "24_discover_lunko_town"));
+}
+
 void AppJourney::chooseMode(Mode mode)
 {
     constexpr const char* BUTTONS[] = {"stories_idle", "games_idle", "create_idle", "videos_idle"};

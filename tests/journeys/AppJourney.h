@@ -28,6 +28,10 @@ public:
 
     /// From the tutorial's start to the toolbar, by the shortest road: its skip button.
     void playTutorial();
+    /// The long road, a scene at a time. The first two return when the next is ready for the board.
+    void playStartScene();
+    void playLocationsScene();
+    void playFriendsScene();
     /// Calls the toolbar with the board's button, unless it is on show, and picks the mode. It returns in the frame in
     /// which the toolbar has left and the mode is made.
     void chooseMode(Mode mode);

@@ -6,6 +6,7 @@ void addContentService(Server& server);
 void addChildContentService(Server& server);
 void addLogMailService(Server& server);
 void addMailingListService(Server& server);
+void addWebSiteService(Server& server);
 void addVideoSiteService(Server& server);
 
 void addServices(Server& server)
@@ -15,6 +16,7 @@ void addServices(Server& server)
     addChildContentService(server);
     addLogMailService(server);
     addMailingListService(server);
+    addWebSiteService(server);
     addVideoSiteService(server);
 }
 

@@ -74,6 +74,13 @@ void addVideoSiteService(Server& server)
         else
             response.status = 404;
     });
+    server.route("GET", "/video-site/watch", [](auto& request, auto& response) {
+        const std::string id = request.get_param_value("v");
+        if (std::regex_match(id, std::regex("[\\w-]+")))
+            response.set_redirect("/video-site/embed/" + id);
+        else
+            response.status = 404;
+    });
     server.route("GET", "/video-site/apiplayer",
                  [](auto&, auto& response) { respondWithPlayer(PLAYER_API_SCRIPT, response); });
     server.route("GET", "/video-site/videos/(.*)", [videos](auto& request, auto& response) {

@@ -97,9 +97,17 @@ Paragraph layOutParagraph(PangoContext& context, const TextBlock& block, std::si
     return {std::move(layout), start, text.size(), origin, toRect(extents, origin)};
 }
 
-/// At least one, top down.
-std::vector<Paragraph> layOut(const TextBlock& block)
+bool isAscii(std::string_view text)
 {
+    return std::ranges::all_of(text, [](unsigned char byte) { return byte < 0x80; });
+}
+
+/// At least one, top down.
+std::vector<Paragraph> layOut(TextBlock block)
+{
+    // An English text in an Arabic field would otherwise have its last punctuation mark in front.
+    if (isAscii(block.text))
+        block.format.isRightToLeft = false;
     const Context context = makeContext(block.format);
     std::vector<Paragraph> paragraphs;
     double top = 0;

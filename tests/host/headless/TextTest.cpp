@@ -81,6 +81,7 @@ TEST_F(TextTest, ArabicIsJoinedAndRunsFromTheRight)
     EXPECT_GT(engine.caretAt(arabic("مرحبا"), 0).x, engine.caretAt(arabic("مرحبا"), 4).x);
     EXPECT_LT(engine.caretAt(arabic("مرحبا"), 4).height, 1.5 * 30);
     EXPECT_LT(engine.measure(arabic("مرحبا")).height, 1.5 * 30);
+    EXPECT_GT(engine.caretAt(arabic("Hello!"), 6).x, engine.caretAt(arabic("Hello!"), 4).x);
 }
 
 TEST_F(TextTest, AFieldKeepsItsTextureUntilItsTextOrItsSharpnessChanges)

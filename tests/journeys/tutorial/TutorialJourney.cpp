@@ -33,30 +33,6 @@ protected:
         require(until(A_WHILE, [&] { return !isSounding(narration); }));
     }
 
-    /// Each returns when the next scene is ready for the board.
-    void playStartScene()
-    {
-        hear("2_locations_place_me");
-        wait(200);
-    }
-
-    void playLocationsScene()
-    {
-        for (const char* location : {"park", "school", "townsquare"})
-            visit("fireman", location);
-        place("fireman", "shop");
-        hear("Starting main tutorial friends scene");
-        wait(200);
-    }
-
-    void playFriendsScene()
-    {
-        place("painter", "park");
-        place("doctor", "school");
-        place("chef", "townsquare");
-        hear("24_discover_lunko_town");
-    }
-
     void playScenes(int count)
     {
         constexpr std::array SCENES{&TutorialJourney::playStartScene, &TutorialJourney::playLocationsScene,

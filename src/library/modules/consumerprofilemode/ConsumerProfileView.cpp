@@ -108,7 +108,7 @@ void ConsumerProfileView::createLabels()
         caption->textField()->touchEvent().set({this, [path] { openWebPage(path); }});
     };
 
-    label(_board, "title", _assets->getTitleText(), styleOf(600, 100, 65, Center));
+    label(_board, "title", _assets->getTitleText(), styleOf(750, 100, 65, Center));
     label(_board, "undertitle_text", _assets->getUnderTitleText(), styleOf(1000, 300, 30, Left));
     label(_board, "checkbox_description_txt", _assets->getCheckboxDescriptionText(),
           styleOf(750, 100, 22, Left, LocalizedTextField::COLOR_GRAY));

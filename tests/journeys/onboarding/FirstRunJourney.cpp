@@ -1,0 +1,120 @@
+#include "onboarding/FirstRun.h"
+
+#include <algorithm>
+
+namespace lunko::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+class FirstRunInLanguage : public FirstRun, public ::testing::WithParamInterface<const char*> {
+protected:
+    /// A text that its language lacks leaves its bone without a size.
+    static void expectTextsOn(std::initializer_list<const char*> boneNames)
+    {
+        for (const char* name : boneNames)
+            EXPECT_GT(scene::bone(name).value_or(scene::SeenBone()).bounds.width, 30) << name;
+    }
+};
+
+TEST_P(FirstRunInLanguage, LeadsFromAnEmptyStorageToTheToolbarAndTheNextStartAsksNothing)
+{
+    launch();
+    arriveAt("language_menu");
+    for (int steps = 0; steps < 5 && animationOf("language_display") != GetParam(); ++steps)
+        tap("arrow_r_bt");
+    tap("finish_bt");
+    EXPECT_EQ(settings()->selectedLanguage(), GetParam());
+
+    arriveAt("consumer_page");
+    expectTextsOn({"title", "undertitle_text", "checkbox_description_txt", "checkbox_txt", "gender_txt", "email_txt",
+                   "parent_name_txt", "child_first_name_txt", "child_date_of_birth_txt", "privacy_policy_link",
+                   "terms_and_condition_link"});
+    fillForm();
+    tap("accept_bt");
+
+    arriveAt("do_you_have_board_page");
+    expectTextsOn({"do_you_have_lunko_board", "text_description"});
+    driver().setBoardOn(false);
+    tap("accept_bt");
+
+    tapWithin(120000, "v_btn");
+    ASSERT_TRUE(untilSeen(A_WHILE, "toy_management", "waiting_connection"));
+    wait(1000);
+    expectTextsOn({"text_1", "text_2", "text_3"});
+    tap("toy_management/button");
+    EXPECT_TRUE(isSounding("131_button_on_your_board"));
+    EXPECT_TRUE(isSounding("theme"));
+    driver().setBoardOn(true);
+
+    ASSERT_TRUE(until(60000, [] { return isSounding("130_please_press_button"); }));
+    EXPECT_FALSE(scene::armature("toy_management"));
+    EXPECT_FALSE(isSounding("theme"));
+    press();
+    ASSERT_TRUE(until(A_WHILE, "MainTutorial"));
+    playStartScene();
+    playLocationsScene();
+    playFriendsScene();
+    ASSERT_TRUE(until(A_WHILE, isToolbarOnShow));
+
+    EXPECT_THAT(events(EventKind::Screen), ElementsAre("Start App", "appInit", "languages", "Board Validation",
+                                                       "download", "Connect to toy", "MainMenu", "MainTutorial"));
+    EXPECT_THAT(events(EventKind::Log), Not(Contains(HasSubstr("ERROR"))));
+    EXPECT_EQ(posts().size(), 2);
+
+    launch();
+    ASSERT_TRUE(until(60000, "130_please_press_button"));
+    EXPECT_THAT(events(EventKind::Screen), ElementsAre("Start App", "appInit", "Connect to toy", "MainMenu"));
+    EXPECT_EQ(posts().size(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, FirstRunInLanguage, ::testing::Values("en", "fr", "ar", "de", "it"),
+                         [](const auto& info) { return info.param; });
+
+TEST_F(FirstRun, TheThemeBeginsOnceBetweenTheTwoAnimationsOfTheSplash)
+{
+    launch();
+    ASSERT_TRUE(untilSeen(A_WHILE, "splash_screens", "enter_orvix"));
+    EXPECT_THAT(playingSounds(), IsEmpty());
+    ASSERT_TRUE(untilSeen(A_WHILE, "splash_screens", "enter_kindorra"));
+    EXPECT_TRUE(isSounding("theme"));
+    arriveAt("language_menu");
+    EXPECT_FALSE(scene::armature("splash_screens"));
+    EXPECT_THAT(events(EventKind::Sound), ElementsAre(HasSubstr("theme")));
+}
+
+TEST_F(FirstRun, EachArrowMovesOneLanguageRoundTheList)
+{
+    launch();
+    arriveAt("language_menu");
+    std::vector<std::string> shown{animationOf("language_display")};
+    for (const char arrow : std::string_view("lrrrlrrrr")) {
+        tap(arrow == 'l' ? "arrow_l_bt" : "arrow_r_bt");
+        shown.push_back(animationOf("language_display"));
+    }
+    EXPECT_THAT(shown, ElementsAre("en", "it", "en", "fr", "ar", "fr", "ar", "de", "it", "en"));
+    EXPECT_FALSE(settings()->selectedLanguage());
+}
+
+TEST_F(FirstRun, ConfirmingTheLanguageTwiceChecksTheContentOnce)
+{
+    settings()->setIsConsumerProfilePassed(true);
+    settings()->setBoardValidatedPassed(true);
+    launch();
+    arriveAt("language_menu");
+    tap("finish_bt");
+    if (driver().canTap("finish_bt"))
+        tap("finish_bt");
+
+    tapWithin(120000, "v_btn");
+    ASSERT_TRUE(until(A_WHILE, "MainMenu"));
+    EXPECT_EQ(std::ranges::count(events(EventKind::Screen), "download"), 1);
+    EXPECT_EQ(std::ranges::count(events(EventKind::Screen), "Connect to toy"), 1);
+}
+
+} // namespace
+} // namespace lunko::testing
