@@ -11,6 +11,7 @@
 #include "edition/splashscreen/SplashScreenAssets.h"
 #include "edition/storiesmode/LunkoTownStoriesModule.h"
 #include "edition/tutorialmode/TutorialModeAssets.h"
+#include "edition/youtubemode/YouTubeModeAssets.h"
 
 namespace lunko {
 
@@ -28,6 +29,7 @@ void LunkoTownModule::configure(Injector& injector) const
     injector.bind<IMainMenuAssets, MainMenuAssets>();
     injector.bind<IMainTutorialAssets, TutorialModeAssets>();
     injector.bind<ISplashScreenAssets, SplashScreenAssets>();
+    injector.bind<IYouTubeModeAssets, YouTubeModeAssets>();
 }
 
 } // namespace lunko

@@ -4,6 +4,8 @@
 #include "library/ShellModule.h"
 #include "library/ToolkitModule.h"
 #include "library/media/MediaModule.h"
+#include "library/modules/youtubemode/YouTubeModeModule.h"
+#include "library/modules/gamesmode/GamesModeModule.h"
 #include "library/modules/download/DownloadModeModule.h"
 #include "library/modules/gamesmode/GamesModeModule.h"
 #include "library/modules/storiesmode/StoriesModeModule.h"
@@ -23,6 +25,7 @@ void LunkoModule::configure(Injector& injector) const
     injector.install(ShellModule());
     injector.install(StoriesModeModule());
     injector.install(ContentDownloadModule());
+    injector.install(YouTubeModeModule());
     injector.install(GamesModeModule());
     injector.install(DownloadModeModule());
     injector.install(TutorialModule());

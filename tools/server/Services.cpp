@@ -8,6 +8,7 @@ void addLogMailService(Server& server);
 void addMailingListService(Server& server);
 void addWebSiteService(Server& server);
 void addVideoSiteService(Server& server);
+void addWebApiService(Server& server);
 
 void addServices(Server& server)
 {
@@ -18,6 +19,7 @@ void addServices(Server& server)
     addMailingListService(server);
     addWebSiteService(server);
     addVideoSiteService(server);
+    addWebApiService(server);
 }
 
 } // namespace lunko::tools

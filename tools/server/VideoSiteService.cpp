@@ -11,7 +11,7 @@ constexpr const char* PLAYER = R"html(<!DOCTYPE html>
 <title>Player</title>
 <link rel="icon" href="data:,">
 <style>
-    html, body { margin: 0; height: 100%; overflow: hidden; background: #000; user-select: none }
+    html, body { margin: 0; height: 100%; overflow: hidden; background: #1B1730; user-select: none }
     video { display: block; width: 100%; height: 100% }
     svg { display: none; position: absolute; inset: 0; margin: auto; height: 34% }
     .resting svg { display: block }

@@ -3,6 +3,8 @@
 #include "library/modules/createmode/CreateModeIndicator.h"
 #include "library/modules/gamesmode/GamesModeSwitcherViewController.h"
 #include "library/modules/storiesmode/StoriesModeSwitcherViewController.h"
+#include "library/modules/storiesmode/StoriesModeIndicator.h"
+#include "library/modules/youtubemode/YouTubeModeViewController.h"
 #include "library/modules/youtubemode/YoutubeModeIndicator.h"
 
 namespace lunko {
@@ -14,7 +16,7 @@ LunkoTownModeViewControllerSettings::modeViewControllerTypes() const
         classOf<IModeViewController, StoriesModeSwitcherViewController>,
         classOf<IModeViewController, GamesModeSwitcherViewController>,
         nullptr, // CreateSwitcherViewController
-        nullptr, // YouTubeModeViewController
+        classOf<IModeViewController, YouTubeModeViewController>,
     };
     return MODES;
 }
