@@ -3,7 +3,6 @@
 #include "library/modules/createmode/CreateModeIndicator.h"
 #include "library/modules/gamesmode/GamesModeSwitcherViewController.h"
 #include "library/modules/storiesmode/StoriesModeSwitcherViewController.h"
-#include "library/modules/storiesmode/StoriesModeIndicator.h"
 #include "library/modules/youtubemode/YouTubeModeViewController.h"
 #include "library/modules/youtubemode/YoutubeModeIndicator.h"
 
