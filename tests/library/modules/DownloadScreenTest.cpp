@@ -1,6 +1,6 @@
 #include "ComposedTest.h"
-#include "library/settingsandservices/Settings.h"
 #include "library/modules/download/DownloadModeViewController.h"
+#include "library/settingsandservices/Settings.h"
 #include "runtime/display/Stage.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Scene.h"
@@ -33,7 +33,10 @@ struct ScriptedDownload final : IAssetsDownloadManager {
 
 class DownloadScreenTest : public ComposedTest {
 protected:
-    DownloadScreenTest() : ComposedTest({.size = {2048, 1154}}) { injector.get<ISettings>()->setSelectedLanguage("en"); }
+    DownloadScreenTest() : ComposedTest({.size = {2048, 1154}})
+    {
+        injector.get<ISettings>()->setSelectedLanguage("en");
+    }
 
     /// Replaces any earlier screen, and runs until it has entered.
     void open()
@@ -93,14 +96,14 @@ TEST_F(DownloadScreenTest, TheBarStepsByTwentiethsOfTheTotalRoundedAndNeverPastI
                                  {50, 16, "80%", "Downloading surprises"}}) {
         SCOPED_TRACE(expected.files);
         open();
-        const int reportsBefore = events().count("Download.Progress percentage=");
+        const auto reportsBefore = std::ssize(events(EventKind::Analytics));
         download->parsed.invoke(expected.files);
         receive(expected.files);
         wait(1100);
 
         EXPECT_THAT(scene::texts(), UnorderedElementsAre(expected.percentage, expected.text));
         EXPECT_EQ(ball()->position(), (Point{443.0 + 58 * expected.steps, 550}));
-        EXPECT_EQ(events().count("Download.Progress percentage=") - reportsBefore, expected.steps);
+        EXPECT_EQ(std::ssize(events(EventKind::Analytics)) - reportsBefore, expected.steps);
     }
     EXPECT_EQ(events(EventKind::Analytics).back(), "Download.Progress percentage=80");
 }
