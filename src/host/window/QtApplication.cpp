@@ -39,6 +39,7 @@ void configureQt()
     // The web engine is loaded late, but needs this from the start.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QCoreApplication::setApplicationName("LunkoTown");
+    QGuiApplication::setDesktopFileName("lunkotown");
 }
 
 bool hasDisplay()
