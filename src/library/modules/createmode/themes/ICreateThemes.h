@@ -36,7 +36,11 @@ public:
     virtual void setLastEnteredFigureToIdle() = 0;
     virtual void setLastEnteredFigureToSpeak() = 0;
     virtual std::string defaultThemeName() const = 0;
+
+    /// What it can show, once it has loaded.
     virtual bool hasTheme(const std::string& themeName) const = 0;
+    virtual bool hasFigure(const std::string& figureAlias) const = 0;
+    virtual bool hasLocation(const std::string& locationAlias) const = 0;
 };
 
 } // namespace lunko

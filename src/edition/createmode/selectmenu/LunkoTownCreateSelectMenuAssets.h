@@ -4,9 +4,9 @@
 
 namespace lunko {
 
-class LonkoTownCreateSelectMenuAssets final : public OnDemandAssets, public ICreateSelectMenuAssets {
+class LunkoTownCreateSelectMenuAssets final : public OnDemandAssets, public ICreateSelectMenuAssets {
 public:
-    LonkoTownCreateSelectMenuAssets(Ref<IToyManager> toyManager, const Ref<ILanguagesDirectories>& directories,
+    LunkoTownCreateSelectMenuAssets(Ref<IToyManager> toyManager, const Ref<ILanguagesDirectories>& directories,
                                     Ref<IFileManager> fileManager)
         : OnDemandAssets(std::move(toyManager), directories->createModeRelativePath(), std::move(fileManager),
                          "createmode/CreateSelect")
