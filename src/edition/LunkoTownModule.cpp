@@ -3,6 +3,7 @@
 #include "edition/LunkoTownBLEToySettings.h"
 #include "edition/LunkoTownBoardSet.h"
 #include "edition/boardguides/BoardGuideAssets.h"
+#include "edition/createmode/LunkoTownCreateModule.h"
 #include "edition/gamesmode/LunkoTownGamesModule.h"
 #include "edition/mainmenu/EstablishingShotAssets.h"
 #include "edition/mainmenu/MainMenuAssets.h"
@@ -20,6 +21,7 @@ void LunkoTownModule::configure(Injector& injector) const
     injector.install(LunkoTownSettingsModule());
     injector.install(LunkoTownStoriesModule());
     injector.install(LunkoTownGamesModule());
+    injector.install(LunkoTownCreateModule());
     injector.bind<IBoardSet, LunkoTownBoardSet>();
     injector.bind<IBLEToyManagerSettings, LunkoTownBLEToySettings>();
     injector.bind<IModeViewControllerSettings, LunkoTownModeViewControllerSettings>();

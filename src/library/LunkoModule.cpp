@@ -4,6 +4,7 @@
 #include "library/ShellModule.h"
 #include "library/ToolkitModule.h"
 #include "library/media/MediaModule.h"
+#include "library/modules/createmode/CreateModeModule.h"
 #include "library/modules/download/DownloadModeModule.h"
 #include "library/modules/gamesmode/GamesModeModule.h"
 #include "library/modules/storiesmode/StoriesModeModule.h"
@@ -26,6 +27,7 @@ void LunkoModule::configure(Injector& injector) const
     injector.install(ContentDownloadModule());
     injector.install(YouTubeModeModule());
     injector.install(GamesModeModule());
+    injector.install(CreateModeModule());
     injector.install(DownloadModeModule());
     injector.install(TutorialModule());
     injector.install(OnboardingModule());
