@@ -14,7 +14,7 @@ namespace lunko::host {
 namespace {
 
 constexpr std::size_t PIECE_SIZE = 64 * 1024;
-/// How much a transfer gathers while it waits for its turn in virtual time.
+/// How much a transfer gathers before it waits for that to be delivered, which keeps memory flat on a fast line.
 constexpr std::size_t GATHER_LIMIT = 4 * PIECE_SIZE;
 constexpr long MAX_REDIRECTS = 10;
 constexpr const char* PROTOCOLS = "http,https";
@@ -147,7 +147,7 @@ std::size_t CurlTransfer::onBody(char* bytes, std::size_t, std::size_t count, vo
     CurlTransfer& transfer = *static_cast<CurlTransfer*>(self);
     if (!isSuccess(transfer.status()))
         return CURL_WRITEFUNC_ERROR;
-    if (transfer._pace == Pace::VirtualTime && transfer._gathered.size() >= GATHER_LIMIT) {
+    if (transfer._gathered.size() >= GATHER_LIMIT) {
         transfer._isPaused = true;
         return CURL_WRITEFUNC_PAUSE;
     }
