@@ -128,12 +128,13 @@ void Armature::play(std::string_view animationName, std::optional<int> playCount
     if (!animation)
         throw Error("The armature \"" + name() + "\" has no animation \"" + std::string(animationName) + '"');
 
-    _blendFrom.clear();
+    std::vector<Pose> blendFrom;
     if (_animation && animation->blend > 0 && animation->duration > 0) {
-        ensurePosed();
+        ensurePosed(); // It may be in the middle of the last blend, and so still needs that one's start.
         for (const Ref<Bone>& bone : _bones)
-            _blendFrom.push_back(bone->_pose);
+            blendFrom.push_back(bone->_pose);
     }
+    _blendFrom = std::move(blendFrom);
     _blendLeft = _blendFrom.empty() ? 0 : animation->blend;
 
     _animation = animation;
