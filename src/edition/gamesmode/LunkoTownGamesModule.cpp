@@ -2,6 +2,7 @@
 
 #include "edition/gamesmode/GamesModeAssets.h"
 #include "edition/gamesmode/gamesProviders/GamesConfigurationsProvider.h"
+#include "edition/gamesmode/painterpaths/PainterPathsModule.h"
 
 namespace lunko {
 
@@ -10,6 +11,7 @@ void LunkoTownGamesModule::configure(Injector& injector) const
     injector.bind<IGamesModeSwitcherAssets, GamesModeSwitcherAssets>();
     injector.bind<IGamesModeSelectionAssets, GamesModeSelectionAssets>();
     injector.bindShared<IGamesConfigurationsProvider, GamesConfigurationsProvider>();
+    injector.install(painterpaths::PainterPathsModule());
 }
 
 } // namespace lunko

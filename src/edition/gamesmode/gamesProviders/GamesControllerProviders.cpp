@@ -1,5 +1,7 @@
 #include "edition/gamesmode/gamesProviders/GamesControllerProviders.h"
 
+#include "edition/gamesmode/painterpaths/PainterPathsViewController.h"
+
 namespace lunko {
 
 Ref<IGameControllerProvider> GamesControllerProviders::CatchMeProvider() const
@@ -9,7 +11,7 @@ Ref<IGameControllerProvider> GamesControllerProviders::CatchMeProvider() const
 
 Ref<IGameControllerProvider> GamesControllerProviders::ConnectTheDotsProvider() const
 {
-    return nullptr; // providerOf<painterpaths::PainterPathsViewController>()
+    return providerOf<painterpaths::PainterPathsViewController>();
 }
 
 Ref<IGameControllerProvider> GamesControllerProviders::CloudsProvider() const
