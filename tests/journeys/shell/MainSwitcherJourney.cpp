@@ -42,5 +42,25 @@ TEST_F(MainSwitcherJourney, ABoardLostInAModeLeadsBackToThatModeWithTheToolbarAn
     EXPECT_EQ(objectCounts[1], objectCounts[2]);
 }
 
+TEST_F(MainSwitcherJourney, ABoardLostWhileTheVideoRoomLeavesDestroysBothModesOnce)
+{
+    launchInto(Mode::Videos);
+    wait(5000);
+    chooseMode(Mode::Games);
+    wait(100);
+    ASSERT_TRUE(scene::armature("youtube_mode", "exit"));
+    driver().setBoardOn(false);
+    wait(100);
+    events().skipToEnd();
+    EXPECT_FALSE(untilSeen(10000, "select_games_icon"));
+    EXPECT_EQ(events().count("destroying YouTubeModeViewController"), 1);
+    EXPECT_EQ(events().count("destroying GamesModeSwitcherViewController"), 1);
+    EXPECT_EQ(currentScreen(), "ReconnectMode");
+
+    driver().setBoardOn(true);
+    ASSERT_TRUE(until(30000, "GamesMode"));
+    EXPECT_TRUE(untilSeen(5000, "select_games_icon"));
+}
+
 } // namespace
 } // namespace lunko::testing
