@@ -121,15 +121,18 @@ void measureTime(Report& report, Bench& bench, Server& server)
 
     Cost own;
     Cost curl;
+    Cost spawning;
     for (int round = 0; round < ROUNDS; ++round) {
         bench.clearContent();
         own.addRound(1, [&] { bench.downloadLanguage(); });
         std::filesystem::remove_all(folder / "curl");
         curl.addRound(1, [&] { runToItsEnd(command); });
+        spawning.addRound(1, [] { runToItsEnd({"true"}); });
     }
+    const Milliseconds curlTime = curl.clockTime() - spawning.clockTime();
     report.show("English, " + requestCount + " files, clock", own.clockTime(), "ms");
-    report.show("the same files with curl --parallel", curl.clockTime(), "ms");
-    report.check("as a multiple of curl's time", own.clockTime() / curl.clockTime(), "times", 1.25);
+    report.show("the same files with curl --parallel", curlTime, "ms");
+    report.check("as a multiple of curl's time", own.clockTime() / curlTime, "times", 1.25);
 }
 
 void measureMemory(Report& report, Bench& bench, Server& server)

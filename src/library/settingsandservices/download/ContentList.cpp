@@ -19,6 +19,17 @@ json readList(const FileHandle& file, const char* key)
     return document;
 }
 
+/// A failure leaves the old list whole. Unlike `Storage::save` it does not wait for the disk, which, once for every
+/// item, would take as long as the download; nor do the files that the list vouches for.
+void writeList(const FileHandle& file, std::string_view text)
+{
+    const std::string aside = file.path + ".new";
+    FileStream stream = file.storage.open(aside, FileStream::Mode::Write);
+    stream.write(text);
+    stream.close();
+    file.storage.rename(aside, file.path);
+}
+
 } // namespace
 
 ContentItems ContentListFile::items() const
@@ -34,7 +45,7 @@ void ContentListFile::set(const ContentItem& item) const
 {
     json document = readList(_file, _key);
     document[_key][item.name] = item.version;
-    _file.storage.save(_file.path, document.dump());
+    writeList(_file, document.dump());
 }
 
 bool ContentListFile::remove(const std::string& name) const
@@ -42,7 +53,7 @@ bool ContentListFile::remove(const std::string& name) const
     json document = readList(_file, _key);
     if (document[_key].erase(name) == 0)
         return false;
-    _file.storage.save(_file.path, document.dump());
+    writeList(_file, document.dump());
     return true;
 }
 
@@ -61,7 +72,7 @@ ContentListFile LocalContentList::listFile() const
 {
     const FileHandle file = _fileManager->resolvePath(path());
     if (!file.exists() || readJsonFile(file).is_null())
-        file.storage.save(file.path, emptyListText());
+        writeList(file, emptyListText());
     return {file, _key};
 }
 
