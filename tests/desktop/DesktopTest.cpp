@@ -19,6 +19,8 @@ Color colorOf(const std::uint8_t* pixel)
     return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
 }
 
+} // namespace
+
 bool isNear(Color one, Color other, int tolerance)
 {
     for (const int shift : {0, 8, 16})
@@ -26,8 +28,6 @@ bool isNear(Color one, Color other, int tolerance)
             return false;
     return true;
 }
-
-} // namespace
 
 Color colorAt(const Bitmap& picture, Point position)
 {
@@ -105,6 +105,21 @@ AssertionResult DesktopTest::untilColor(Point position, Color color, int toleran
     if (until([&] { return isNear(seen = colorAt(display().screenshot(), position), color, tolerance); }))
         return AssertionSuccess();
     return AssertionFailure() << fmt::format("{},{} shows #{:06X}, not #{:06X}", position.x, position.y, seen, color);
+}
+
+AssertionResult DesktopTest::tryUntilLogged(const std::string& text, const std::function<void()>& act)
+{
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point nextTry;
+    return until([&] {
+        if (program().output().find(text) != std::string::npos)
+            return true;
+        if (Clock::now() >= nextTry) {
+            act();
+            nextTry = Clock::now() + std::chrono::seconds(2);
+        }
+        return false;
+    });
 }
 
 void DesktopTest::endProgram()

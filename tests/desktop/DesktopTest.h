@@ -8,6 +8,8 @@
 namespace lunko::testing {
 
 Color colorAt(const Bitmap& picture, Point position);
+/// Whether no channel differs by more than the tolerance.
+bool isNear(Color one, Color other, int tolerance);
 /// The share of pixels, from 0 to 1, in which some channel differs by more than the tolerance.
 double differenceOf(const Bitmap& one, const Bitmap& other, int tolerance = 0);
 
@@ -38,6 +40,9 @@ protected:
     /// A line on the console, later than the one found last, holds the text.
     [[nodiscard]] ::testing::AssertionResult untilLine(std::string_view text);
     [[nodiscard]] ::testing::AssertionResult untilColor(Point position, Color color, int tolerance = 2);
+    /// Acts until any line on the console holds the text. The application ignores a player while it loads or enters a
+    /// screen, so this tries again after a while.
+    [[nodiscard]] ::testing::AssertionResult tryUntilLogged(const std::string& text, const std::function<void()>& act);
 
 private:
     void endProgram();

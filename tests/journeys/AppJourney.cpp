@@ -1,44 +1,13 @@
 #include "AppJourney.h"
 
 #include "LunkoTown.h"
-#include "library/settingsandservices/Settings.h"
+#include "installation/Installation.h"
 #include "runtime/storage/Storage.h"
-
-#include <filesystem>
 
 namespace lunko::testing {
 namespace {
 
-namespace fs = std::filesystem;
-
-const std::string CONTENT_ROOT = "com/orvix/lunkotown/";
 constexpr const char* TOOLBAR = "modes_selection_toolbar";
-
-bool belongsToAnotherLanguage(const std::string& name, const std::string& language)
-{
-    for (const std::string other : {"en", "fr", "ar", "de", "it"})
-        if (other != language && (name == other || name.starts_with(other + "_") || name.ends_with("_" + other)))
-            return true;
-    return false;
-}
-
-/// Copies a folder of the server's tree as the download would, each list and content file with its marker.
-void copyContent(const fs::path& from, const fs::path& to, const std::string& language)
-{
-    fs::create_directories(to);
-    for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
-        const std::string name = entry.path().filename();
-        if (belongsToAnotherLanguage(name, language))
-            continue;
-        if (entry.is_directory()) {
-            copyContent(entry, to / name, language);
-            continue;
-        }
-        fs::copy_file(entry, to / name, fs::copy_options::overwrite_existing);
-        if (name != "metadata.json")
-            FileStream(to / (name + ".done"), FileStream::Mode::Write);
-    }
-}
 
 } // namespace
 
@@ -52,16 +21,7 @@ void AppJourney::require(const ::testing::AssertionResult& result)
 
 void AppJourney::install(const std::string& language)
 {
-    const Ref<ISettings> settings = make<Settings>();
-    settings->setSelectedLanguage(language);
-    settings->setIsConsumerProfilePassed(true);
-    settings->setBoardValidatedPassed(true);
-
-    const fs::path root = runtime().storage().nativePath(CONTENT_ROOT);
-    copyContent(contentPath("4/stories"), root / "storiesmode/stories", language);
-    copyContent(contentPath("4/games"), root / "gamesmode/games", language);
-    copyContent(contentPath("4/languages"), root / "languages", language);
-    fs::copy_file(contentPath("4/version.json"), root / "version.json", fs::copy_options::overwrite_existing);
+    installFirstRun(language);
 }
 
 void AppJourney::launchToMainMenu()

@@ -36,7 +36,7 @@ QByteArray WebPage::qml()
             }
 
             anchors.fill: parent
-            backgroundColor: "white"
+            backgroundColor: "transparent"
             settings {
                 errorPageEnabled: false
                 focusOnNavigationEnabled: false
