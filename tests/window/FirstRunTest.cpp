@@ -52,22 +52,6 @@ protected:
         display().click({x, 270 + 60 * indexOf(MENU, choice)});
     }
 
-    /// The application ignores a player while it loads or enters a screen, so the player tries again after a while.
-    [[nodiscard]] ::testing::AssertionResult tryUntilLogged(const std::string& text, const std::function<void()>& act)
-    {
-        using Clock = std::chrono::steady_clock;
-        Clock::time_point nextTry;
-        return until([&] {
-            if (program().output().find(text) != std::string::npos)
-                return true;
-            if (Clock::now() >= nextTry) {
-                act();
-                nextTry = Clock::now() + std::chrono::seconds(2);
-            }
-            return false;
-        });
-    }
-
     void place(const std::string& figure, const std::string& location, const std::string& logged)
     {
         ASSERT_TRUE(tryUntilLogged(logged, [&] {

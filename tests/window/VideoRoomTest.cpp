@@ -123,6 +123,11 @@ TEST_P(WindowVideoRoomTest, AFiguresVideosPlayInTheFrameUntilItIsLifted)
     EXPECT_EQ(videoAfter(second), first);
     EXPECT_TRUE(until([this] { return !isSilent(); }));
 
+    hideWindow();
+    EXPECT_TRUE(until([this] { return isSilent(); }));
+    showWindow();
+    EXPECT_TRUE(until([this] { return !isSilent(); }));
+
     setChefOnBoard(false);
     EXPECT_TRUE(untilColor(WINDOW_BOTTOM_LEFT, LIT_SCREEN));
     EXPECT_TRUE(until([this] { return isSilent(); }));

@@ -85,6 +85,16 @@ WebPage::WebPage(WebView& view, QQmlComponent& component, QQuickItem& frame, con
         {{"page", QVariant::fromValue<QObject*>(this)}, {"parent", QVariant::fromValue(&frame)}, {"url", url}}));
     if (!_item)
         onFailed(OTHER_FAILURE, "The web engine is not available: " + component.errorString().trimmed());
+
+    runtime().activated.add({this, &WebPage::muteInBackground});
+    runtime().deactivated.add({this, &WebPage::muteInBackground});
+    muteInBackground();
+}
+
+void WebPage::muteInBackground()
+{
+    if (_item)
+        _item->setProperty("audioMuted", !runtime().isActive());
 }
 
 void WebPage::call(const QString& function, const QString& jsonArguments)

@@ -35,6 +35,9 @@ public:
     Q_INVOKABLE void onConsoleMessage(const QString& message);
 
 private:
+    /// A page's sound does not pass through the mixer.
+    void muteInBackground();
+
     WebView& _view;
     std::unique_ptr<QObject> _item;
 };
