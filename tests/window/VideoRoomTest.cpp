@@ -1,10 +1,5 @@
-#include "desktop/DesktopTest.h"
-#include "host/headless/HeadlessHost.h"
-#include "installation/Installation.h"
-#include "support/ScriptedServer.h"
+#include "InstalledAppTest.h"
 #include "tools/server/Server.h"
-
-#include <algorithm>
 
 namespace lunko::testing {
 namespace {
@@ -16,6 +11,9 @@ const std::map<std::string, Color> FLOORS{
     {"chef_pancakes", 0xF47C6A}, {"doctor_teeth", 0x9FDCF5}, {"painter_green", 0xE2A869}};
 constexpr int VIDEO_TOLERANCE = 20;
 
+/// On the canvas.
+constexpr Point VIDEO_ROOM_BUTTON{1570, 930};
+
 // In pixels. The player's window is x 298 to 978 and y 82 to 464.
 constexpr Point WINDOW_BOTTOM_LEFT{303, 459};
 constexpr Point WINDOW_BOTTOM_RIGHT{973, 459};
@@ -23,20 +21,13 @@ constexpr Point BESIDE_WINDOW[] = {{292, 459}, {984, 459}, {640, 76}, {640, 469}
 constexpr Point CHEFS_HAT{560, 510};
 constexpr Point NEXT_BUTTON{985, 614};
 constexpr Point PREVIOUS_BUTTON{293, 614};
-constexpr Point SKIP_BUTTON{220, 59};
-constexpr Point VIDEO_ROOM_BUTTON{980, 580};
 constexpr Color DARK_SCREEN = 0x1B1730;
 constexpr Color LIT_SCREEN = 0xDDF4FB;
 
 /// The application itself, with a real web view, on each kind of device.
-class WindowVideoRoomTest : public DesktopTest, public ::testing::WithParamInterface<const char*> {
+class WindowVideoRoomTest : public InstalledAppTest, public ::testing::WithParamInterface<const char*> {
 protected:
-    WindowVideoRoomTest() : _server({.root = makeContent()})
-    {
-        const host::HeadlessHost device(
-            {.device = {.storageDirectory = scratchPath("storage"), .packageDirectory = LUNKO_PACKAGE_DIR}});
-        installFirstRun();
-    }
+    WindowVideoRoomTest() : _server({.root = makeContent()}) {}
 
     /// The chef's playlist is the three videos, each repeated for longer than the test will wait for anything, so
     /// that none can fall silent by itself.
@@ -53,30 +44,8 @@ protected:
         return root;
     }
 
-    void launchIntoVideoRoom()
-    {
-        const std::string freePort = std::to_string(ScriptedServer({}).port());
-        soundCard();
-        launch({LUNKO_PROGRAM, "--size", "1280x720", "--storage", scratchPath("storage"), "--server", _server.url(),
-                "--device", GetParam(), "--board", freePort});
-        _board.emplace(std::vector<std::string>{"bash", "-c", "exec cat >/dev/tcp/127.0.0.1/" + freePort});
-
-        ASSERT_TRUE(untilLine("first app launch ever"));
-        ASSERT_TRUE(tryUntilLogged("Starting main tutorial intro scene", [this] { pressButton(); }));
-        ASSERT_TRUE(tryUntilLogged("YouTubeMode", [this] {
-            display().click(SKIP_BUTTON);
-            pressButton();
-            display().click(VIDEO_ROOM_BUTTON);
-        }));
-    }
-
-    void pressButton()
-    {
-        _board->writeLine("Button,0");
-        _board->writeLine("Button,1");
-    }
-
-    void setChefOnBoard(bool isOn) { _board->writeLine("Hotspot,shop,chef," + std::to_string(isOn)); }
+    void launchIntoVideoRoom() { launchInto(VIDEO_ROOM_BUTTON, "YouTubeMode", _server.url(), GetParam()); }
+    void setChefOnBoard(bool isOn) { setOnBoard("chef", "shop", isOn); }
 
     /// Waits until the window shows a video other than that one, and tells which.
     std::string videoAfter(const std::string& former)
@@ -93,14 +62,8 @@ protected:
         return shown;
     }
 
-    bool isSilent()
-    {
-        return std::ranges::all_of(soundCard().lastSecondHeard(), [](float sample) { return std::abs(sample) < 0.001; });
-    }
-
 private:
     tools::Server _server;
-    std::optional<tools::ChildProcess> _board;
 };
 
 TEST_P(WindowVideoRoomTest, AFiguresVideosPlayInTheFrameUntilItIsLifted)

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "desktop/DesktopTest.h"
+
+namespace lunko::testing {
+
+/// The application itself in a window, with its first run behind it, a sound card, and a board that the test plays.
+class InstalledAppTest : public DesktopTest {
+protected:
+    explicit InstalledAppTest(Size screen = {1280, 720});
+
+    /// Launches it on that kind of device, skips the tutorial, and picks a mode by its button's place on the canvas.
+    /// Returns once the mode's screen name is logged.
+    void launchInto(Point modeButton, const std::string& screenName, const std::string& serverUrl,
+                    const std::string& device = "android");
+
+    /// Clicks a point of the 2048 by 1154 canvas.
+    void clickCanvas(Point point);
+    void pressButton();
+    void setOnBoard(const std::string& figure, const std::string& location, bool isOn);
+    bool isSilent();
+
+private:
+    Size _screen;
+    std::optional<tools::ChildProcess> _board;
+};
+
+} // namespace lunko::testing
