@@ -12,6 +12,7 @@ lunko_setting(LUNKO_WEB_API_URL "" "The maker's web API")
 lunko_setting(LUNKO_VIDEO_SITE_URL "" "The video site")
 lunko_setting(LUNKO_CHILD_CONTENT_URL "" "The child-content service")
 lunko_setting(LUNKO_WEB_SITE_URL "" "The maker's web pages")
+lunko_setting(LUNKO_FACEBOOK_TERMS_URI "" "The social network's terms page, at its path /legal/terms")
 
 lunko_setting(LUNKO_TARGET "TargetProduction" "The build target: TargetProduction or TargetDebug")
 if(NOT LUNKO_TARGET MATCHES "^Target(Production|Debug)$")

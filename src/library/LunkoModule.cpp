@@ -5,6 +5,7 @@
 #include "library/ToolkitModule.h"
 #include "library/media/MediaModule.h"
 #include "library/modules/createmode/CreateModeModule.h"
+#include "library/modules/createmode/facebook/CreateFacebookModule.h"
 #include "library/modules/download/DownloadModeModule.h"
 #include "library/modules/gamesmode/GamesModeModule.h"
 #include "library/modules/storiesmode/StoriesModeModule.h"
@@ -28,6 +29,7 @@ void LunkoModule::configure(Injector& injector) const
     injector.install(YouTubeModeModule());
     injector.install(GamesModeModule());
     injector.install(CreateModeModule());
+    injector.install(CreateFacebookModule());
     injector.install(DownloadModeModule());
     injector.install(TutorialModule());
     injector.install(OnboardingModule());

@@ -84,6 +84,13 @@ constexpr const char* TERMS_OF_USE = R"html(
 <p>The stories that your family records belong to your family.</p>
 <aside>This is the local server's sample text. A deployment publishes its own terms at this path.</aside>)html";
 
+constexpr const char* SOCIAL_TERMS = R"html(
+<h2>What is shared</h2>
+<p>The story that your child recorded last, with its voice, and the caption that you typed.</p>
+<h2>Under whose name</h2>
+<p>Yours. Nothing is shared until you have logged in, allowed it, and pressed the button that sends.</p>
+<aside>This page stands in for the social network's own terms.</aside>)html";
+
 struct Page {
     const char* path;
     const char* title;
@@ -93,6 +100,7 @@ struct Page {
 constexpr Page PAGES[] = {
     {"/site(/|/lunko/?)?", "What is Lunko?", PRODUCT},
     {"/site/social/?", "Lunko families", SOCIAL},
+    {"/site/social/legal/terms", "Sharing a story", SOCIAL_TERMS},
     {"/site/privacypolicy\\.html", "Privacy Policy", PRIVACY_POLICY},
     {"/site/termsofuse\\.html", "Terms and Conditions", TERMS_OF_USE},
 };

@@ -3,6 +3,7 @@
 #include "edition/createmode/LunkoTownCreateThemesAssets.h"
 #include "edition/createmode/LunkoTownCreateThemesView.h"
 #include "edition/createmode/TownCreateSupportedVisitingFigures.h"
+#include "edition/createmode/facebooklogin/FacebookLoginAssets.h"
 #include "edition/createmode/record/LunkoTownCreateCameraMenuView.h"
 #include "edition/createmode/selectmenu/LunkoTownCreateSelectMenuAssets.h"
 #include "edition/createmode/tutorial/LunkoTownCreateModeTutorialFigures.h"
@@ -21,6 +22,7 @@ void LunkoTownCreateModule::configure(Injector& injector) const
     injector.bind<ICreateWatchAssets, LunkoTownCreateWatchAssets>();
     injector.bind<ICreateTutorialAssets, LunkoTownCreateTutorialAssets>();
     injector.bind<ICreateModeTutorialFigures, LunkoTownCreateModeTutorialFigures>();
+    injector.bind<IFacebookLoginAssets, FacebookLoginAssets>();
 }
 
 } // namespace lunko
