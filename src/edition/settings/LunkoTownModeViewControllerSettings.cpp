@@ -1,6 +1,7 @@
 #include "edition/settings/LunkoTownModeViewControllerSettings.h"
 
 #include "library/modules/createmode/CreateModeIndicator.h"
+#include "library/modules/createmode/CreateSwitcherViewController.h"
 #include "library/modules/gamesmode/GamesModeSwitcherViewController.h"
 #include "library/modules/storiesmode/StoriesModeSwitcherViewController.h"
 #include "library/modules/youtubemode/YouTubeModeViewController.h"
@@ -14,7 +15,7 @@ LunkoTownModeViewControllerSettings::modeViewControllerTypes() const
     static const std::vector<InjectableClass<IModeViewController>> MODES{
         classOf<IModeViewController, StoriesModeSwitcherViewController>,
         classOf<IModeViewController, GamesModeSwitcherViewController>,
-        nullptr, // CreateSwitcherViewController
+        classOf<IModeViewController, CreateSwitcherViewController>,
         classOf<IModeViewController, YouTubeModeViewController>,
     };
     return MODES;

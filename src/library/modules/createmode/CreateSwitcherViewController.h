@@ -2,13 +2,11 @@
 
 #include "library/media/SoundMixer.h"
 #include "library/modules/createmode/CreateControllerPresenter.h"
+#include "library/modules/createmode/CreateModeControllers.h"
 #include "library/modules/createmode/CreateSwitcherView.h"
 #include "library/modules/createmode/ICreateModeSupportedVisitingFigures.h"
 
 namespace lunko {
-
-class ICreateModeControllers;
-class ICreatedStoryRecorderProvider;
 
 /// The Varer Irurozo, in which the child records a story and watches it. After the tutorial it goes round between the
 /// record screen, the select menu and the television until another mode replaces it.
@@ -20,9 +18,12 @@ public:
     static constexpr std::string_view STATE_WATCH_ACTIVE = "WatchActive";
     static constexpr std::string_view STATE_FACEBOOK_ACTIVE = "FacebookActive";
 
-    CreateSwitcherViewController(const Ref<ICreateSwitcherView>& view, Ref<ICreateModeControllers> createModeControllers,
-                                 Ref<ICreatedStoryRecorderProvider> storyRecorderProvider, const Ref<IBoardSet>& boardSet,
-                                 const Ref<ICreateModeSupportedVisitingFigures>& visitingFigures, const Ref<ISoundMixer>& soundMixer);
+    CreateSwitcherViewController(const Ref<ICreateSwitcherView>& view,
+                                 Ref<ICreateModeControllers> createModeControllers,
+                                 Ref<ICreatedStoryRecorderProvider> storyRecorderProvider,
+                                 const Ref<IBoardSet>& boardSet,
+                                 const Ref<ICreateModeSupportedVisitingFigures>& visitingFigures,
+                                 const Ref<ISoundMixer>& soundMixer);
 
     void start() override;
     void exit() override { exitFinishedEvent().invoke(); }
