@@ -1,5 +1,6 @@
 #include "edition/gamesmode/gamesProviders/GamesControllerProviders.h"
 
+#include "edition/gamesmode/clouds/CloudsViewController.h"
 #include "edition/gamesmode/painterpaths/PainterPathsViewController.h"
 
 namespace lunko {
@@ -16,7 +17,7 @@ Ref<IGameControllerProvider> GamesControllerProviders::ConnectTheDotsProvider() 
 
 Ref<IGameControllerProvider> GamesControllerProviders::CloudsProvider() const
 {
-    return nullptr; // providerOf<clouds::CloudsViewController>()
+    return providerOf<clouds::CloudsViewController>();
 }
 
 Ref<IGameControllerProvider> GamesControllerProviders::RecipeRaceProvider() const
