@@ -19,6 +19,10 @@ if(LUNKO_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(LUNKO_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Paths relative to the checkout, so that several checkouts share one cache.

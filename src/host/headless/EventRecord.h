@@ -38,6 +38,7 @@ public:
     bool matchNext(std::string_view text);
     /// Makes `matchNext` pass over all that has happened so far.
     void skipToEnd() { _firstUnmatched = _events.size(); }
+    void clear() { *this = {}; }
 
 private:
     std::vector<RecordedEvent> _events;

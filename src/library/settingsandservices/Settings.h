@@ -58,6 +58,7 @@ public:
 class Settings final : public ISettings {
 public:
     Settings();
+    explicit Settings(KeyValueStore& store) : _store(store) {}
 
     bool appLaunched() const override;
     void setAppLaunched() override;
