@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <random>
 #include <set>
 
 namespace lunko::testing {
@@ -352,6 +353,24 @@ TEST_F(CloudBusterJourney, TwoCloudsThatPopTogetherAreScoredOnce)
     awaitTitle(16);
     EXPECT_EQ(events().count("EnterSound"), 1);
     EXPECT_EQ(events().count("Star3Sound"), 1);
+}
+
+TEST_F(CloudBusterJourney, MashingTheBoardBreaksNothingAndGetsThere)
+{
+    const char* const figures[] = {"fireman", "painter", "doctor", "chef"};
+    const char* const locations[] = {"shop", "park", "townsquare", "school"};
+    std::minstd_rand dice(1);
+    startLevel(13);
+    for (int move = 0; move < 20000 && unlockedLevel() < 23; ++move) {
+        const char* figure = figures[dice() % 4];
+        const char* location = locations[dice() % 4];
+        if (dice() % 2 == 0)
+            place(figure, location);
+        else
+            lift(figure, location);
+        wait(static_cast<Milliseconds>(dice() % 200));
+    }
+    EXPECT_EQ(unlockedLevel(), 23);
 }
 
 TEST_F(CloudBusterJourney, LeavingIsClean)
