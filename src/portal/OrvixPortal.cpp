@@ -53,7 +53,10 @@ struct Keys {
         fields.emplace_back(key, fmt::to_string(value));
         return *this;
     }
-    Keys& ifSet(const char* key, double number) { return number == 0 || std::isnan(number) ? *this : always(key, number); }
+    Keys& ifSet(const char* key, double number)
+    {
+        return number == 0 || std::isnan(number) ? *this : always(key, number);
+    }
     Keys& ifSet(const char* key, const std::optional<std::string>& text)
     {
         return text && !text->empty() ? always(key, *text) : *this;
@@ -151,7 +154,8 @@ OrvixPortal::Request OrvixPortal::loadRequest(Operation operation)
     }
 
     const auto loader = make<OrvixPortalLoader>(Handler<OrvixPortalLoader*>(this, &OrvixPortal::closeRequest));
-    const auto completed = [this, loader = loader.get(), words = operation.completionWords](const HttpResponse& answer) {
+    const auto completed = [this, loader = loader.get(),
+                            words = operation.completionWords](const HttpResponse& answer) {
         onComplete(loader, words, parse<ResponseType>(answer.body));
     };
     const auto failed = [this, loader = loader.get()](const HttpFailure& failure) { onFailure(loader, failure); };
@@ -160,7 +164,8 @@ OrvixPortal::Request OrvixPortal::loadRequest(Operation operation)
     return loader;
 }
 
-void OrvixPortal::onComplete(OrvixPortalLoader* loader, std::string_view words, std::shared_ptr<const Response> response)
+void OrvixPortal::onComplete(OrvixPortalLoader* loader, std::string_view words,
+                             std::shared_ptr<const Response> response)
 {
     closeRequest(loader);
     trace(fmt::format("{} request completed with response status: {} and message: {}", words,
@@ -207,7 +212,8 @@ OrvixPortal::Request OrvixPortal::getAudioCategories()
     return loadRequest<AudioCategoriesListResponse>({"get audio categories", Get, GET_AUDIO_CATEGORIES_URL});
 }
 
-OrvixPortal::Request OrvixPortal::getAudioList(const AudioMetadata& filter, int page, int bulkSize, bool shuffledResults)
+OrvixPortal::Request OrvixPortal::getAudioList(const AudioMetadata& filter, int page, int bulkSize,
+                                               bool shuffledResults)
 {
     const Keys keys =
         searchKeys(filter, filter.ageMin, page).always("bulk_size", bulkSize).ifSet("algo", shuffledResults ? 1 : 0);
@@ -231,7 +237,8 @@ OrvixPortal::Request OrvixPortal::downloadAudioBinary(double audioId)
 
 OrvixPortal::Request OrvixPortal::addAudioStats(const AudioStats& stats)
 {
-    return loadRequest<Response>({"add audio stats", Post, withId(ADD_AUDIO_STATS_URL, stats.audioId), statsKeys(stats)});
+    return loadRequest<Response>(
+        {"add audio stats", Post, withId(ADD_AUDIO_STATS_URL, stats.audioId), statsKeys(stats)});
 }
 
 OrvixPortal::Request OrvixPortal::getVideoCategories()
@@ -239,7 +246,8 @@ OrvixPortal::Request OrvixPortal::getVideoCategories()
     return loadRequest<VideoCategoriesListResponse>({"get video categories", Get, GET_VIDEO_CATEGORIES_URL});
 }
 
-OrvixPortal::Request OrvixPortal::getVideoList(const VideoMetadata& filter, int page, int bulkSize, bool shuffledResults)
+OrvixPortal::Request OrvixPortal::getVideoList(const VideoMetadata& filter, int page, int bulkSize,
+                                               bool shuffledResults)
 {
     const Keys keys =
         searchKeys(filter, filter.age, page).ifSet("algo", shuffledResults ? 1 : 0).always("bulk_size", bulkSize);
@@ -264,7 +272,8 @@ OrvixPortal::Request OrvixPortal::downloadVideoBinary(double videoId)
 
 OrvixPortal::Request OrvixPortal::addVideoStats(const VideoStats& stats)
 {
-    return loadRequest<Response>({"add video stats", Post, withId(ADD_VIDEO_STATS_URL, stats.videoId), statsKeys(stats)});
+    return loadRequest<Response>(
+        {"add video stats", Post, withId(ADD_VIDEO_STATS_URL, stats.videoId), statsKeys(stats)});
 }
 
 OrvixPortal::Request OrvixPortal::addUpdateInstallation(const std::string& email, const std::string& langCode,
@@ -281,7 +290,8 @@ OrvixPortal::Request OrvixPortal::addPlayer(const Player& player)
 
 OrvixPortal::Request OrvixPortal::updatePlayer(const Player& player)
 {
-    return loadRequest<Response>({"update player", Post, withId(UPDATE_PLAYER_URL, player.playerId), playerKeys(player)});
+    return loadRequest<Response>(
+        {"update player", Post, withId(UPDATE_PLAYER_URL, player.playerId), playerKeys(player)});
 }
 
 OrvixPortal::Request OrvixPortal::deletePlayer(const Player& player)

@@ -50,7 +50,8 @@ void installFirstRun(const std::string& language)
     copyContent(RuntimeTest::contentPath("4/stories"), root / "storiesmode/stories", language);
     copyContent(RuntimeTest::contentPath("4/games"), root / "gamesmode/games", language);
     copyContent(RuntimeTest::contentPath("4/languages"), root / "languages", language);
-    fs::copy_file(RuntimeTest::contentPath("4/version.json"), root / "version.json", fs::copy_options::overwrite_existing);
+    fs::copy_file(RuntimeTest::contentPath("4/version.json"), root / "version.json",
+                  fs::copy_options::overwrite_existing);
 }
 
 } // namespace lunko::testing

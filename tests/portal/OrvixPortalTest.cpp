@@ -1,4 +1,5 @@
 #include "portal/OrvixPortal.h"
+
 #include "support/RuntimeTest.h"
 #include "tools/server/Server.h"
 
@@ -73,14 +74,25 @@ protected:
     std::vector<OrvixPortalLoaderEvent> outcomes;
 };
 
-const ContentMetadata SONG{
-    .categoryId = 7, .title = "Tom & Mia", .gender = 2, .langCode = "de", .ageMin = 3, .ageMax = 5, .lengthSeconds = 12.5};
+const ContentMetadata SONG{.categoryId = 7,
+                           .title = "Tom & Mia",
+                           .gender = 2,
+                           .langCode = "de",
+                           .ageMin = 3,
+                           .ageMax = 5,
+                           .lengthSeconds = 12.5};
 const json SONG_KEYS{{"category_id", "7"}, {"title", "Tom & Mia"}, {"gender", "2"},           {"lang_code", "de"},
                      {"age_min", "3"},     {"age_max", "5"},       {"length_seconds", "12.5"}};
 const ContentStats STATS{1, "fr", "FR", 4, 80, 2, 3, 5, 6, 7};
-const json STATS_KEYS{{"gender", "1"},           {"lang_code", "fr"},             {"age", "4"},
-                      {"watch_percent", "80"},   {"bookmarked", "2"},             {"reported_lang", "3"},
-                      {"reported_missing", "5"}, {"reported_inappropriate", "6"}, {"reported_malformed", "7"}};
+const json STATS_KEYS{{"gender", "1"},
+                      {"lang_code", "fr"},
+                      {"age", "4"},
+                      {"watch_percent", "80"},
+                      {"bookmarked", "2"},
+                      {"reported_lang", "3"},
+                      {"reported_missing", "5"},
+                      {"reported_inappropriate", "6"},
+                      {"reported_malformed", "7"}};
 const Bytes CONTENT("\0\xFF&=", 4);
 
 TEST_F(OrvixPortalTest, AVideoIsAddedUploadedFoundDownloadedAndReportedOn)
@@ -97,11 +109,13 @@ TEST_F(OrvixPortalTest, AVideoIsAddedUploadedFoundDownloadedAndReportedOn)
         {{"lang_code", "de"}, {"age", "4"}, {"status", "1"}, {"page", "0"}, {"bulk_size", "5"}});
     ASSERT_THAT(found.list.value(), SizeIs(1));
     const VideoMetadata& video = found.list->front();
-    EXPECT_THAT((std::array{video.videoId, video.categoryId, video.gender, video.ageMin, video.ageMax, video.lengthSeconds}),
-                ElementsAre(id, 7, 2, 3, 5, 12.5));
+    EXPECT_THAT(
+        (std::array{video.videoId, video.categoryId, video.gender, video.ageMin, video.ageMax, video.lengthSeconds}),
+        ElementsAre(id, 7, 2, 3, 5, 12.5));
     EXPECT_EQ(video.title, SONG.title);
 
-    const auto categories = asks<VideoCategoriesListResponse>(api->getVideoCategories(), "GET /api/1/content/category/video");
+    const auto categories =
+        asks<VideoCategoriesListResponse>(api->getVideoCategories(), "GET /api/1/content/category/video");
     EXPECT_EQ(categories.list.value().at(0).name, "doctor");
     EXPECT_EQ(categories.list->at(0).categoryId, 50);
 }
@@ -155,10 +169,17 @@ TEST_F(OrvixPortalTest, ResultsKeepTheirOrderAndWhatTheyLackIsUnset)
 
 TEST_F(OrvixPortalTest, EveryOtherAnswerIsOneFailure)
 {
-    for (const std::string& body :
-         {std::string(100'000, '['), {}, {"<html>"}, {"null"}, {"[]"}, {"{}"}, {R"({"status": "ok"})"},
-          {R"({"status": "OK", "results": [)"}, {R"({"status": "OK", "results": 5})"},
-          {R"({"status": "OK", "results": [null]})"}, {R"({"status": "OK", "results": [{"url": []}]})"}})
+    for (const std::string& body : {std::string(100'000, '['),
+                                    {},
+                                    {"<html>"},
+                                    {"null"},
+                                    {"[]"},
+                                    {"{}"},
+                                    {R"({"status": "ok"})"},
+                                    {R"({"status": "OK", "results": [)"},
+                                    {R"({"status": "OK", "results": 5})"},
+                                    {R"({"status": "OK", "results": [null]})"},
+                                    {R"({"status": "OK", "results": [{"url": []}]})"}})
         EXPECT_EQ(searchAnswered(body).type, "FAILED") << body.substr(0, 60);
     EXPECT_EQ(searchAnswered("{}", 500).type, "IO_ERROR");
 

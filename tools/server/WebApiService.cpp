@@ -49,7 +49,8 @@ bool matches(const json& record, const Request& search)
         if (filter.contains(key) && record.contains(key) && record[key] != filter[key])
             return false;
     const std::size_t age = numberIn(filter.value("age", ""));
-    return age == 0 || (numberIn(record.value("age_min", "")) <= age && age <= numberIn(record.value("age_max", ""), age));
+    return age == 0 ||
+           (numberIn(record.value("age_min", "")) <= age && age <= numberIn(record.value("age_max", ""), age));
 }
 
 /// The API's records. It starts with the videos of the content tree, and forgets the rest when the server ends.

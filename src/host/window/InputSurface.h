@@ -3,7 +3,6 @@
 #include "runtime/display/Touch.h"
 
 #include <QQuickItem>
-
 #include <set>
 
 namespace lunko::host {

@@ -1,8 +1,8 @@
 #include "AppJourney.h"
-#include "runtime/storage/Storage.h"
 #include "LunkoTown.h"
 #include "library/LunkoRootBase.h"
 #include "runtime/core/EventLoop.h"
+#include "runtime/storage/Storage.h"
 
 #include <gmock/gmock.h>
 

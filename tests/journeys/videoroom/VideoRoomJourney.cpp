@@ -117,8 +117,13 @@ TEST_P(VideoRoomPlayersJourney, EachFigureWatchesThreeVideosOfItsOwn)
         EXPECT_FALSE(isPlayerShown());
         EXPECT_THAT(events(EventKind::Url).back(), ::testing::AnyOf("about:blank", "javascript:stopVideo()"));
     }
-    EXPECT_EQ(searches().at(0), (json{{"category_id", "50"}, {"lang_code", "en"}, {"page", "0"}, {"algo", "1"},
-                                      {"bulk_size", "100"}, {"app_key", "kx"}, {"udid", "9375"}}));
+    EXPECT_EQ(searches().at(0), (json{{"category_id", "50"},
+                                      {"lang_code", "en"},
+                                      {"page", "0"},
+                                      {"algo", "1"},
+                                      {"bulk_size", "100"},
+                                      {"app_key", "kx"},
+                                      {"udid", "9375"}}));
 }
 
 TEST_P(VideoRoomPlayersJourney, LeavingInMidVideoLeavesNothingBehind)
@@ -189,8 +194,9 @@ TEST_F(VideoRoomJourney, FiguresSwappedDuringTheWalkOnWaitTheirTurn)
 
     std::vector<std::string> reports = events(EventKind::Analytics);
     std::erase_if(reports, [](const std::string& report) { return !report.starts_with("Youtube."); });
-    EXPECT_THAT(reports, ElementsAre("Youtube.Figure.Attached figure=fireman", "Youtube.Figure.Attached figure=chef",
-                                     "Youtube.Figure.Attached figure=fireman", "Youtube.Figure.Attached figure=doctor"));
+    EXPECT_THAT(reports,
+                ElementsAre("Youtube.Figure.Attached figure=fireman", "Youtube.Figure.Attached figure=chef",
+                            "Youtube.Figure.Attached figure=fireman", "Youtube.Figure.Attached figure=doctor"));
 }
 
 TEST_F(VideoRoomJourney, AServerThatIsDownShowsTheErrorUntilTheFigureLeaves)
@@ -210,8 +216,10 @@ TEST_F(VideoRoomJourney, AServerThatIsDownShowsTheErrorUntilTheFigureLeaves)
 TEST_F(VideoRoomJourney, RubbishShowsTheErrorAndPlacingAgainAsksAgain)
 {
     enter();
-    for (const auto& [body, status] : {std::pair{"<html>Please log in", 200}, {R"({"status": "ERROR"})", 200},
-                                       {R"({"status": "OK", "results": "none"})", 200}, {"", 500}}) {
+    for (const auto& [body, status] : {std::pair{"<html>Please log in", 200},
+                                       {R"({"status": "ERROR"})", 200},
+                                       {R"({"status": "OK", "results": "none"})", 200},
+                                       {"", 500}}) {
         answerSearchWith(body, status);
         invite("chef");
         EXPECT_TRUE(scene::armature(STAGE, "wifi_error_enter")) << body;

@@ -1,4 +1,5 @@
 #include "library/dependencies/video/youtube/YoutubePlayer.h"
+
 #include "library/dependencies/layout/CoordinateSystem.h"
 #include "runtime/Runtime.h"
 #include "runtime/display/Stage.h"

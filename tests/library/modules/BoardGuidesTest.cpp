@@ -1,7 +1,7 @@
 #include "ComposedTest.h"
-#include "library/settingsandservices/Settings.h"
 #include "library/modules/boardguides/AttachDetachFigureBoardGuide.h"
 #include "library/modules/boardguides/PlaceFigureBoardGuide.h"
+#include "library/settingsandservices/Settings.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Stage.h"
 #include "support/ErrorOf.h"

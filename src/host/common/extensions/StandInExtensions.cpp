@@ -1,10 +1,10 @@
 #include "host/common/extensions/StandInExtensions.h"
 
 #include "host/common/extensions/AnalyticsStandIn.h"
+#include "host/common/extensions/BluetoothStandIn.h"
 #include "host/common/extensions/IosSupportStandIn.h"
 #include "host/common/extensions/SocialNetworkStandIn.h"
 #include "host/common/extensions/VideoPlayerStandIn.h"
-#include "host/common/extensions/BluetoothStandIn.h"
 
 namespace lunko::host {
 

@@ -11,7 +11,8 @@ public:
     explicit CreateControllerPresenter(IViewController& host) : _host(host) {}
 
     /// The controller is current at once. The handler gets its ending state, at most once.
-    void start(Ref<ICreateModeController> controller, Ref<ICreatedStoryRecorder> storyRecorder, Ref<ICreateThemes> createThemes, Handler<const std::string&> onDeactivated);
+    void start(Ref<ICreateModeController> controller, Ref<ICreatedStoryRecorder> storyRecorder,
+               Ref<ICreateThemes> createThemes, Handler<const std::string&> onDeactivated);
 
     /// The current controller, if it wants to hear from the board.
     ICreateModeController* boardListener() const;

@@ -17,7 +17,9 @@ public:
 
 class CreateModeControllers final : public ICreateModeControllers {
 public:
-    CreateModeControllers(Ref<ICreateSelectMenuViewController> selectMenu, Ref<ICreateRecordViewController> record, Injector& injector, Ref<ICreateWatchViewController> watch, Ref<ICreateTutorialSwitcher> tutorialSwitcher)
+    CreateModeControllers(Ref<ICreateSelectMenuViewController> selectMenu, Ref<ICreateRecordViewController> record,
+                          Injector& injector, Ref<ICreateWatchViewController> watch,
+                          Ref<ICreateTutorialSwitcher> tutorialSwitcher)
         : _selectMenu(_controllers.add(std::move(selectMenu))), _record(_controllers.add(std::move(record))),
           _facebookProvider(injector.provider<ICreateFacebookController>()), _watch(_controllers.add(std::move(watch))),
           _tutorialSwitcher(_controllers.add(std::move(tutorialSwitcher)))

@@ -3,7 +3,8 @@
 namespace lunko {
 
 CreateSwitcherView::CreateSwitcherView(Ref<ICreateThemes> createThemes, Ref<ILoadingScreen> loadingScreen)
-    : _loadingScreen(addResourceToDestroy(std::move(loadingScreen))), _createThemes(addResourceToDestroy(std::move(createThemes)))
+    : _loadingScreen(addResourceToDestroy(std::move(loadingScreen))),
+      _createThemes(addResourceToDestroy(std::move(createThemes)))
 {
     _loadingScreen->loadingScreenReadyEvent().set({this, &CreateSwitcherView::loadThemes});
 }
@@ -12,9 +13,9 @@ void CreateSwitcherView::loadThemes()
 {
     _loadingScreen->addToView(*this);
     _createThemes->themesLoadedEvent().set({this, [this] {
-        _loadingScreen->removeFromView(*this);
-        _viewReadyEvent.invoke();
-    }});
+                                                _loadingScreen->removeFromView(*this);
+                                                _viewReadyEvent.invoke();
+                                            }});
     _createThemes->loadView(*this);
 }
 

@@ -74,7 +74,8 @@ void YouTubeModeView::onAssetsReady()
     _assetsReadyEvent.invoke();
 }
 
-Ref<AnimationSequenceController> YouTubeModeView::makeSequence(const char* animation, Ref<Sound> sound, const char* loop)
+Ref<AnimationSequenceController> YouTubeModeView::makeSequence(const char* animation, Ref<Sound> sound,
+                                                               const char* loop)
 {
     const auto sequence =
         make<AnimationSequenceController>(_stage, AnimationSequence{animation, loop}, _soundManager->newSoundPlayer());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/modules/createmode/animation/AnimationsRandomizer.h"
+
 #include <span>
 
 namespace lunko {

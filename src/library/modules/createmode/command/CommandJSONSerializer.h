@@ -3,6 +3,7 @@
 #include "library/modules/createmode/command/CommandsQueue.h"
 #include "library/toy/IToyManager.h"
 #include "library/util/ClassToHandlerMapper.h"
+
 #include <nlohmann/json.hpp>
 
 namespace lunko {

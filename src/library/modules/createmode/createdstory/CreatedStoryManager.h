@@ -16,7 +16,8 @@ public:
 protected:
     /// The executer is as a rule its owner, and so is not held.
     CreatedStoryManager(ICommandsExecuter& executer, Ref<IClock> clock, CommandsQueue queue = {})
-        : _commandsQueue(std::move(queue)), _commandsExecuter(&executer, &ICommandsExecuter::executeCommand), _clock(std::move(clock))
+        : _commandsQueue(std::move(queue)), _commandsExecuter(&executer, &ICommandsExecuter::executeCommand),
+          _clock(std::move(clock))
     {}
 
     /// Replaces the handler that the class had. It takes a `Ref<Command>`.

@@ -8,8 +8,10 @@ namespace {
 const auto LOGGER = LogManager::getLogger<CreatedStoryPlayer>();
 }
 
-CreatedStoryPlayer::CreatedStoryPlayer(ICommandsExecuter& executer, Ref<IClock> clock, Ref<ITicker> ticker, Ref<ISoundPlayer> soundPlayer, CommandsQueue queue, Ref<FileSound> sound)
-    : CreatedStoryManager(executer, std::move(clock), std::move(queue)), _ticker(std::move(ticker)), _soundPlayer(std::move(soundPlayer)), _sound(std::move(sound))
+CreatedStoryPlayer::CreatedStoryPlayer(ICommandsExecuter& executer, Ref<IClock> clock, Ref<ITicker> ticker,
+                                       Ref<ISoundPlayer> soundPlayer, CommandsQueue queue, Ref<FileSound> sound)
+    : CreatedStoryManager(executer, std::move(clock), std::move(queue)), _ticker(std::move(ticker)),
+      _soundPlayer(std::move(soundPlayer)), _sound(std::move(sound))
 {
     LOGGER.debug("StoryPlayer.ctor - {0}", commandsQueue());
     handle<StartCommand>([this](const auto& command) { start(command); });

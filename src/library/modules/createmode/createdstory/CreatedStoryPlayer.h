@@ -21,7 +21,8 @@ public:
 class CreatedStoryPlayer final : public CreatedStoryManager, public ICreatedStoryPlayer {
 public:
     /// It owns the sound player.
-    CreatedStoryPlayer(ICommandsExecuter& executer, Ref<IClock> clock, Ref<ITicker> ticker, Ref<ISoundPlayer> soundPlayer, CommandsQueue queue, Ref<FileSound> sound);
+    CreatedStoryPlayer(ICommandsExecuter& executer, Ref<IClock> clock, Ref<ITicker> ticker,
+                       Ref<ISoundPlayer> soundPlayer, CommandsQueue queue, Ref<FileSound> sound);
 
     void setEndStoryListener(Handler<> listener) override { _onEndStory = std::move(listener); }
     void removeEndStoryListener() override { stopTicking(); }
@@ -47,16 +48,21 @@ private:
 
 class ICreatedStoryPlayerProvider : public virtual Object {
 public:
-    virtual Ref<ICreatedStoryPlayer> create(ICommandsExecuter& executer, CommandsQueue queue, Ref<FileSound> sound, Ref<ISoundPlayer> soundPlayer) = 0;
+    virtual Ref<ICreatedStoryPlayer> create(ICommandsExecuter& executer, CommandsQueue queue, Ref<FileSound> sound,
+                                            Ref<ISoundPlayer> soundPlayer) = 0;
 };
 
 class CreatedStoryPlayerProvider final : public ICreatedStoryPlayerProvider {
 public:
-    CreatedStoryPlayerProvider(Ref<IClock> clock, Ref<ITicker> ticker) : _clock(std::move(clock)), _ticker(std::move(ticker)) {}
+    CreatedStoryPlayerProvider(Ref<IClock> clock, Ref<ITicker> ticker)
+        : _clock(std::move(clock)), _ticker(std::move(ticker))
+    {}
 
-    Ref<ICreatedStoryPlayer> create(ICommandsExecuter& executer, CommandsQueue queue, Ref<FileSound> sound, Ref<ISoundPlayer> soundPlayer) override
+    Ref<ICreatedStoryPlayer> create(ICommandsExecuter& executer, CommandsQueue queue, Ref<FileSound> sound,
+                                    Ref<ISoundPlayer> soundPlayer) override
     {
-        return make<CreatedStoryPlayer>(executer, _clock, _ticker, std::move(soundPlayer), std::move(queue), std::move(sound));
+        return make<CreatedStoryPlayer>(executer, _clock, _ticker, std::move(soundPlayer), std::move(queue),
+                                        std::move(sound));
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "library/modules/createmode/command/FileCommandsQueuePersister.h"
 #include "library/modules/createmode/createdstory/CreatedStoryManager.h"
 #include "library/modules/createmode/createdstory/ICreatedStoryRecorder.h"
+
 #include <array>
 
 namespace lunko {

@@ -13,13 +13,20 @@ public:
 
 class CreatedStoryRecorderProvider final : public ICreatedStoryRecorderProvider {
 public:
-    CreatedStoryRecorderProvider(Ref<IClock> clock, Ref<IFileSoundRecorder> soundRecorder, Ref<ICommandsQueuePersister> persister, Ref<IFileManager> fileManager)
+    CreatedStoryRecorderProvider(Ref<IClock> clock, Ref<IFileSoundRecorder> soundRecorder,
+                                 Ref<ICommandsQueuePersister> persister, Ref<IFileManager> fileManager)
         : _services{std::move(clock), std::move(soundRecorder), std::move(persister), std::move(fileManager)}
     {}
 
-    Ref<ICreatedStoryRecorder> create(ICommandsExecuter& executer) override { return make<CreatedStoryRecorder>(executer, _services); }
+    Ref<ICreatedStoryRecorder> create(ICommandsExecuter& executer) override
+    {
+        return make<CreatedStoryRecorder>(executer, _services);
+    }
 
-    Ref<ICreatedTutorialStoryRecorder> createTutorial(ICommandsExecuter& executer) override { return make<TutorialStoryRecorder>(executer, _services); }
+    Ref<ICreatedTutorialStoryRecorder> createTutorial(ICommandsExecuter& executer) override
+    {
+        return make<TutorialStoryRecorder>(executer, _services);
+    }
 
 private:
     RecorderServices _services;

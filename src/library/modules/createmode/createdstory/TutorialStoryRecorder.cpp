@@ -12,8 +12,10 @@ TutorialStoryRecorder::TutorialStoryRecorder(ICommandsExecuter& executer, Record
         openSegment(*command, make<TutorialStopMainFigureRecordCommand>());
         storePlayingEffects();
     });
-    handle<PlaceTutorialSecondFigureCommand>([this](const auto& command) { openSegment(*command, make<TutorialStopSecondFigureRecordCommand>()); });
-    handle<MoveTutorialMainFigureOnSpotCommand>([this](const auto& command) { openSegment(*command, make<TutorialStopMoveFigureOnSpotRecordCommand>()); });
+    handle<PlaceTutorialSecondFigureCommand>(
+        [this](const auto& command) { openSegment(*command, make<TutorialStopSecondFigureRecordCommand>()); });
+    handle<MoveTutorialMainFigureOnSpotCommand>(
+        [this](const auto& command) { openSegment(*command, make<TutorialStopMoveFigureOnSpotRecordCommand>()); });
     handle<TutorialExitFigureCommand>([this](const auto& command) {
         if (!isRecording())
             store(make<ExitFigureCommand>(command->figure(), command->location()));

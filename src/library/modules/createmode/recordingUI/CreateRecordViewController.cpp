@@ -2,11 +2,16 @@
 
 namespace lunko {
 
-CreateRecordViewController::CreateRecordViewController(Ref<ICreateCameraMenuViewController> cameraMenu, Ref<ICreateRecordView> view, Ref<IMicrophoneChecker> microphoneChecker, Ref<IAnalyticsService> analyticsService)
-    : RecordingController(std::move(view), std::move(cameraMenu), std::move(microphoneChecker)), _analyticsService(std::move(analyticsService))
+CreateRecordViewController::CreateRecordViewController(Ref<ICreateCameraMenuViewController> cameraMenu,
+                                                       Ref<ICreateRecordView> view,
+                                                       Ref<IMicrophoneChecker> microphoneChecker,
+                                                       Ref<IAnalyticsService> analyticsService)
+    : RecordingController(std::move(view), std::move(cameraMenu), std::move(microphoneChecker)),
+      _analyticsService(std::move(analyticsService))
 {}
 
-void CreateRecordViewController::startController(Ref<ICreatedStoryRecorder> storyRecorder, Ref<ICreateThemes> createThemes)
+void CreateRecordViewController::startController(Ref<ICreatedStoryRecorder> storyRecorder,
+                                                 Ref<ICreateThemes> createThemes)
 {
     _currentState = CreateRecordConstants::STATE_WAITING_TO_RECORD;
     RecordingController::startController(std::move(storyRecorder), std::move(createThemes));
@@ -28,7 +33,8 @@ void CreateRecordViewController::handleElementAttached(const Ref<ToyFigure>& fig
     if (!isRecording())
         return;
     record<EnterFigureCommand>(figure, location);
-    _analyticsService->addEvent("Create.Figure.Attached", {{"figure", figure->alias()}, {"location", location->alias()}});
+    _analyticsService->addEvent("Create.Figure.Attached",
+                                {{"figure", figure->alias()}, {"location", location->alias()}});
 }
 
 void CreateRecordViewController::handleElementDetached(const Ref<ToyFigure>& figure, const Ref<ToyLocation>& location)
@@ -37,7 +43,8 @@ void CreateRecordViewController::handleElementDetached(const Ref<ToyFigure>& fig
         record<ExitFigureCommand>(figure, location);
 }
 
-void CreateRecordViewController::handleElementDetachedAttached(const Ref<ToyFigure>& figure, const Ref<ToyLocation>& location)
+void CreateRecordViewController::handleElementDetachedAttached(const Ref<ToyFigure>& figure,
+                                                               const Ref<ToyLocation>& location)
 {
     if (isRecording())
         record<EnterFigureCommand>(figure, location);
@@ -54,9 +61,9 @@ void CreateRecordViewController::handleFinishCommand(const FinishCommand&)
     if (!isRecording())
         return;
     closeCameraMenu({this, [this] {
-        dismissModalViewController();
-        controllerDeactivatedEvent().invoke(_currentState);
-    }});
+                         dismissModalViewController();
+                         controllerDeactivatedEvent().invoke(_currentState);
+                     }});
 }
 
 } // namespace lunko

@@ -21,7 +21,8 @@ class ICreateRecordViewController : public virtual ICreateModeController {};
 
 class CreateRecordViewController final : public RecordingController, public ICreateRecordViewController {
 public:
-    CreateRecordViewController(Ref<ICreateCameraMenuViewController> cameraMenu, Ref<ICreateRecordView> view, Ref<IMicrophoneChecker> microphoneChecker, Ref<IAnalyticsService> analyticsService);
+    CreateRecordViewController(Ref<ICreateCameraMenuViewController> cameraMenu, Ref<ICreateRecordView> view,
+                               Ref<IMicrophoneChecker> microphoneChecker, Ref<IAnalyticsService> analyticsService);
 
     void startController(Ref<ICreatedStoryRecorder> storyRecorder, Ref<ICreateThemes> createThemes) override;
     void handleElementAttached(const Ref<ToyFigure>& figure, const Ref<ToyLocation>& location) override;

@@ -7,7 +7,8 @@ namespace lunko {
 /// Switches one effect of a theme on and off. Its look does not show which.
 class EffectButton final : public virtual Object {
 public:
-    EffectButton(const Ref<IArmature>& barArmature, std::string_view boneName, int buttonIndex, std::string themeName, std::string effectName);
+    EffectButton(const Ref<IArmature>& barArmature, std::string_view boneName, int buttonIndex, std::string themeName,
+                 std::string effectName);
 
     int buttonIndex() const { return _buttonIndex; }
     bool isEffectPlaying() const { return _isEffectPlaying; }

@@ -4,16 +4,18 @@
 
 namespace lunko {
 
-RecordingController::RecordingController(Ref<IView> view, Ref<ICreateCameraMenuViewController> cameraMenu, Ref<IMicrophoneChecker> microphoneChecker)
-    : CreateModeController(std::move(view)), _cameraMenuViewController(addResourcesToDestroy(std::move(cameraMenu))), _microphoneChecker(addResourcesToDestroy(std::move(microphoneChecker)))
+RecordingController::RecordingController(Ref<IView> view, Ref<ICreateCameraMenuViewController> cameraMenu,
+                                         Ref<IMicrophoneChecker> microphoneChecker)
+    : CreateModeController(std::move(view)), _cameraMenuViewController(addResourcesToDestroy(std::move(cameraMenu))),
+      _microphoneChecker(addResourcesToDestroy(std::move(microphoneChecker)))
 {
     ICreateCameraMenuViewController& menu = *_cameraMenuViewController;
     menu.controllerReadyEvent().set({this, &RecordingController::onCameraMenuReady});
     menu.recordingFinishedEvent().set({this, &RecordingController::onFinishButton});
     menu.themeEvent().set({this, [this](const std::string& themeName) { record<ThemeCommand>(themeName); }});
     menu.themeEffectEvent().set({this, [this](const EffectButton& button) {
-        record<ThemeAnimationCommand>(button.buttonIndex(), button.isEffectPlaying());
-    }});
+                                     record<ThemeAnimationCommand>(button.buttonIndex(), button.isEffectPlaying());
+                                 }});
     _microphoneChecker->microphoneEnabledEvent().set({this, [this] { onMicrophoneChecked(true); }});
     _microphoneChecker->microphoneDisabledEvent().set({this, [this] { onMicrophoneChecked(false); }});
 }

@@ -15,7 +15,8 @@ public:
 
 protected:
     /// It owns the menu and the checker.
-    RecordingController(Ref<IView> view, Ref<ICreateCameraMenuViewController> cameraMenu, Ref<IMicrophoneChecker> microphoneChecker);
+    RecordingController(Ref<IView> view, Ref<ICreateCameraMenuViewController> cameraMenu,
+                        Ref<IMicrophoneChecker> microphoneChecker);
 
     virtual void onCameraMenuReady() = 0;
     virtual void onFinishButton() = 0;

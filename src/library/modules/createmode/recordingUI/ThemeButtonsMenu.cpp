@@ -2,11 +2,13 @@
 
 namespace lunko {
 
-ThemeButtonsMenu::ThemeButtonsMenu(std::string themeName, const Ref<IArmature>& recordingUIArmature, std::string_view themeButtonBoneName, std::string_view effectsBarBoneName)
+ThemeButtonsMenu::ThemeButtonsMenu(std::string themeName, const Ref<IArmature>& recordingUIArmature,
+                                   std::string_view themeButtonBoneName, std::string_view effectsBarBoneName)
     : _themeName(std::move(themeName)),
       _themeButton(_resources.add(DragonButtonFactory::createButtonWithBone(recordingUIArmature, themeButtonBoneName))),
       _effectsBarArmature(_resources.add(make<SimpleArmature>(recordingUIArmature->child(effectsBarBoneName)))),
-      _enterSequence(_resources.add(make<AnimationSequenceController>(_effectsBarArmature, AnimationSequence{"enter", "idle"})))
+      _enterSequence(
+          _resources.add(make<AnimationSequenceController>(_effectsBarArmature, AnimationSequence{"enter", "idle"})))
 {
     _themeButton->buttonUpEvent().set({this, &ThemeButtonsMenu::onThemeButtonUp});
     _enterSequence->setLastAnimationAsLoop();
@@ -14,7 +16,8 @@ ThemeButtonsMenu::ThemeButtonsMenu(std::string themeName, const Ref<IArmature>& 
 
 void ThemeButtonsMenu::addEffectButton(int buttonIndex, std::string_view boneName, std::string effectName)
 {
-    const auto button = make<EffectButton>(_effectsBarArmature, boneName, buttonIndex, _themeName, std::move(effectName));
+    const auto button =
+        make<EffectButton>(_effectsBarArmature, boneName, buttonIndex, _themeName, std::move(effectName));
     button->effectEvent().set({this, [this](const EffectButton& pressed) { _effectEvent.invoke(pressed); }});
     _effectButtonsList.push_back(_resources.add(button));
 }

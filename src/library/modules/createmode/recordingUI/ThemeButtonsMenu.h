@@ -26,7 +26,8 @@ public:
     static constexpr int EFFECT_BUTTON_2_INDEX = 2;
     static constexpr int EFFECT_BUTTON_3_INDEX = 3;
 
-    ThemeButtonsMenu(std::string themeName, const Ref<IArmature>& recordingUIArmature, std::string_view themeButtonBoneName, std::string_view effectsBarBoneName);
+    ThemeButtonsMenu(std::string themeName, const Ref<IArmature>& recordingUIArmature,
+                     std::string_view themeButtonBoneName, std::string_view effectsBarBoneName);
 
     SingleEvent<const EffectButton&>& effectEvent() override { return _effectEvent; }
     SingleEvent<const std::string&, bool>& themeEvent() override { return _themeEvent; }

@@ -17,7 +17,8 @@ std::string twoDigits(unsigned number)
 
 TimerClock::TimerClock(int width, int height, std::string fontName, double fontSize, Color fontColor)
 {
-    const TextFormat format{.font = std::move(fontName), .size = fontSize, .color = fontColor, .align = TextAlign::Center};
+    const TextFormat format{
+        .font = std::move(fontName), .size = fontSize, .color = fontColor, .align = TextAlign::Center};
     _textField = addChild(make<TextField>(width, height, "", format, TextField::VerticalAlign::Center));
     reset();
 }
@@ -26,8 +27,9 @@ void TimerClock::start()
 {
     stop();
     runtime().renderer().enterFrame.add({this, [this, startTime = runtime().now()] {
-        _textField->setText(textFor(static_cast<unsigned>(runtime().now() - startTime)));
-    }});
+                                             _textField->setText(
+                                                 textFor(static_cast<unsigned>(runtime().now() - startTime)));
+                                         }});
 }
 
 void TimerClock::stop()
@@ -37,7 +39,8 @@ void TimerClock::stop()
 
 std::string TimerClock::textFor(unsigned elapsed)
 {
-    return substitute("{0}:{1}:{2}:{3}", twoDigits(elapsed / 3'600'000 % 24), twoDigits(elapsed / 60'000 % 60), twoDigits(elapsed / 1000 % 60), twoDigits(elapsed % 100));
+    return substitute("{0}:{1}:{2}:{3}", twoDigits(elapsed / 3'600'000 % 24), twoDigits(elapsed / 60'000 % 60),
+                      twoDigits(elapsed / 1000 % 60), twoDigits(elapsed % 100));
 }
 
 } // namespace lunko

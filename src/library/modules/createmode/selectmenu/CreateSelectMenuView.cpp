@@ -20,10 +20,12 @@ void CreateSelectMenuView::setSoundManager(ISoundManager& soundManager)
 void CreateSelectMenuView::build()
 {
     Ensure::isNotNull(_effectsSoundPlayer, "SoundPlayer was not provided");
-    _selectMenuArmature = _temporaryAssetsDestroyableList.add(_assets->selectAssetsSubset()->getPooledArmature("create_select"));
+    _selectMenuArmature =
+        _temporaryAssetsDestroyableList.add(_assets->selectAssetsSubset()->getPooledArmature("create_select"));
     addChild(_selectMenuArmature->display());
 
-    _selectMenuAnimCtrl = _temporaryAssetsDestroyableList.add(make<AnimationSequenceController>(_selectMenuArmature, AnimationSequence{"enter", "idle"}, _effectsSoundPlayer));
+    _selectMenuAnimCtrl = _temporaryAssetsDestroyableList.add(make<AnimationSequenceController>(
+        _selectMenuArmature, AnimationSequence{"enter", "idle"}, _effectsSoundPlayer));
     _selectMenuAnimCtrl->setSoundForAnimation(_assets->getSelectEnterSound(), "enter");
     _recordButton = buildButton("replay", {this, &CreateSelectMenuView::onRecordButtonUp});
     _watchButton = buildButton("watch", {this, &CreateSelectMenuView::onWatchButtonUp});
@@ -68,9 +70,9 @@ void CreateSelectMenuView::exitSelectMenu(SingleEvent<>& choice)
     _selectMenuAnimCtrl->stop();
     _effectsSoundPlayer->playSound(_assets->getSelectExitSound());
     _selectMenuArmature->play("exit", {this, [this, &choice] {
-        unload();
-        choice.invoke();
-    }});
+                                           unload();
+                                           choice.invoke();
+                                       }});
 }
 
 void CreateSelectMenuView::unload()

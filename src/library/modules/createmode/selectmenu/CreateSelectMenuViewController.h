@@ -22,7 +22,8 @@ class ICreateSelectMenuViewController : public virtual ICreateModeController {};
 
 class CreateSelectMenuViewController : public CreateModeController, public virtual ICreateSelectMenuViewController {
 public:
-    CreateSelectMenuViewController(const Ref<ICreateSelectMenuView>& view, const Ref<ISoundMixer>& soundMixer, Ref<IAnalyticsService> analyticsService);
+    CreateSelectMenuViewController(const Ref<ICreateSelectMenuView>& view, const Ref<ISoundMixer>& soundMixer,
+                                   Ref<IAnalyticsService> analyticsService);
 
     void startController(Ref<ICreatedStoryRecorder> storyRecorder, Ref<ICreateThemes> createThemes) override;
 

@@ -2,12 +2,16 @@
 
 #include "library/modules/assets/DestroyableResources.h"
 #include "library/util/Text.h"
+
 #include <algorithm>
 
 namespace lunko {
 
-CreateThemes::CreateThemes(Ref<ICreateThemesAssets> assets, Ref<IBoardSet> boardSet, Ref<ICreateModeSupportedVisitingFigures> visitingFigures)
-    : _assets(addResourceToDestroy(std::move(assets))), _themeContainer(addResourceToDestroy(make<DestroyableSprite>())), _boardSet(std::move(boardSet)), _visitingFigures(std::move(visitingFigures))
+CreateThemes::CreateThemes(Ref<ICreateThemesAssets> assets, Ref<IBoardSet> boardSet,
+                           Ref<ICreateModeSupportedVisitingFigures> visitingFigures)
+    : _assets(addResourceToDestroy(std::move(assets))),
+      _themeContainer(addResourceToDestroy(make<DestroyableSprite>())), _boardSet(std::move(boardSet)),
+      _visitingFigures(std::move(visitingFigures))
 {}
 
 void CreateThemes::loadView(IView& containerView)

@@ -6,6 +6,7 @@
 #include "library/modules/createmode/themes/ICreateThemes.h"
 #include "library/modules/createmode/themes/ICreateThemesAssets.h"
 #include "library/modules/createmode/themes/Theme.h"
+
 #include <map>
 
 namespace lunko {
@@ -15,7 +16,8 @@ class CreateThemes : public View, public ICreateThemes {
 public:
     static constexpr const char* ARMATURE_TEMPLATE = "{0}_create";
 
-    CreateThemes(Ref<ICreateThemesAssets> assets, Ref<IBoardSet> boardSet, Ref<ICreateModeSupportedVisitingFigures> visitingFigures);
+    CreateThemes(Ref<ICreateThemesAssets> assets, Ref<IBoardSet> boardSet,
+                 Ref<ICreateModeSupportedVisitingFigures> visitingFigures);
 
     void loadView(IView& containerView) override;
     void startTheme(const std::string& themeName) override;

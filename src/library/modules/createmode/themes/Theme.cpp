@@ -4,8 +4,11 @@
 
 namespace lunko {
 
-Theme::Theme(std::string themeAnimationName, std::string themeName, Ref<Sound> themeSound, Ref<PooledArmature> backgroundLayer, Ref<PooledArmature> frontLayer)
-    : _backgroundLayerArmature(std::move(backgroundLayer)), _frontLayerArmature(std::move(frontLayer)), _themeAnimationName(std::move(themeAnimationName)), _themeName(std::move(themeName)), _themeSound(std::move(themeSound))
+Theme::Theme(std::string themeAnimationName, std::string themeName, Ref<Sound> themeSound,
+             Ref<PooledArmature> backgroundLayer, Ref<PooledArmature> frontLayer)
+    : _backgroundLayerArmature(std::move(backgroundLayer)), _frontLayerArmature(std::move(frontLayer)),
+      _themeAnimationName(std::move(themeAnimationName)), _themeName(std::move(themeName)),
+      _themeSound(std::move(themeSound))
 {}
 
 void Theme::addEffect(const Ref<PooledArmature>& layer, std::string_view boneName, Ref<Sound> sound)

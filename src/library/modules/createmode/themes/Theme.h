@@ -34,7 +34,8 @@ public:
     void createSoundPlayers(ISoundManager& soundManager) override;
 
 protected:
-    Theme(std::string themeAnimationName, std::string themeName, Ref<Sound> themeSound, Ref<PooledArmature> backgroundLayer, Ref<PooledArmature> frontLayer = nullptr);
+    Theme(std::string themeAnimationName, std::string themeName, Ref<Sound> themeSound,
+          Ref<PooledArmature> backgroundLayer, Ref<PooledArmature> frontLayer = nullptr);
 
     const Ref<PooledArmature>& backgroundLayerArmature() const { return _backgroundLayerArmature; }
     const Ref<PooledArmature>& frontLayerArmature() const { return _frontLayerArmature; }

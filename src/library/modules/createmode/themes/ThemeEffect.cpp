@@ -6,7 +6,8 @@
 namespace lunko {
 
 ThemeEffect::ThemeEffect(const IArmature& layer, std::string_view boneName, int effectIndex, Ref<Sound> effectSound)
-    : _effectBone(layer.bone(boneName)), _effectArmature(make<SimpleArmature>(_effectBone->childArmature())), _effectIndex(effectIndex), _effectSound(std::move(effectSound))
+    : _effectBone(layer.bone(boneName)), _effectArmature(make<SimpleArmature>(_effectBone->childArmature())),
+      _effectIndex(effectIndex), _effectSound(std::move(effectSound))
 {
     _effectBone->setVisible(false);
 }
@@ -15,8 +16,9 @@ void ThemeEffect::playEnterEffect()
 {
     chooseNextVariant();
     destroyAndReset(_enterAnimationsSequenceController);
-    _enterAnimationsSequenceController = make<AnimationSequenceController>(
-        _effectArmature, AnimationSequence{animationName(ENTER_ANIMATION_TEMPLATE), animationName(IDLE_ANIMATION_TEMPLATE)});
+    _enterAnimationsSequenceController =
+        make<AnimationSequenceController>(_effectArmature, AnimationSequence{animationName(ENTER_ANIMATION_TEMPLATE),
+                                                                             animationName(IDLE_ANIMATION_TEMPLATE)});
     _enterAnimationsSequenceController->setLastAnimationAsLoop();
     _effectBone->setVisible(true);
     _enterAnimationsSequenceController->playAnimationSequence();

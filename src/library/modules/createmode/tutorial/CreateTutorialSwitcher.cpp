@@ -2,12 +2,14 @@
 
 namespace lunko {
 
-CreateTutorialSwitcher::CreateTutorialSwitcher(Ref<ICreateTutorialSwitcherView> view, Ref<ICreateTutorialViewController> recordTutorial,
-                           Ref<ICreateSelectWatchTutorialController> selectWatchTutorial, Ref<ICreateWatchViewController> watch,
-                           Ref<ICreateSelectRecordTutorialController> selectRecordTutorial,
-                           Ref<ICreatedStoryRecorderProvider> storyRecorderProvider)
-    : CreateModeController(std::move(view)),
-      _steps{std::move(recordTutorial), std::move(selectWatchTutorial), std::move(watch), std::move(selectRecordTutorial)},
+CreateTutorialSwitcher::CreateTutorialSwitcher(Ref<ICreateTutorialSwitcherView> view,
+                                               Ref<ICreateTutorialViewController> recordTutorial,
+                                               Ref<ICreateSelectWatchTutorialController> selectWatchTutorial,
+                                               Ref<ICreateWatchViewController> watch,
+                                               Ref<ICreateSelectRecordTutorialController> selectRecordTutorial,
+                                               Ref<ICreatedStoryRecorderProvider> storyRecorderProvider)
+    : CreateModeController(std::move(view)), _steps{std::move(recordTutorial), std::move(selectWatchTutorial),
+                                                    std::move(watch), std::move(selectRecordTutorial)},
       _storyRecorderProvider(std::move(storyRecorderProvider))
 {}
 
@@ -59,7 +61,8 @@ void CreateTutorialSwitcher::handleElementDetached(const Ref<ToyFigure>& figure,
         step->handleElementDetached(figure, location);
 }
 
-void CreateTutorialSwitcher::handleElementDetachedAttached(const Ref<ToyFigure>& figure, const Ref<ToyLocation>& location)
+void CreateTutorialSwitcher::handleElementDetachedAttached(const Ref<ToyFigure>& figure,
+                                                           const Ref<ToyLocation>& location)
 {
     if (ICreateModeController* step = _presenter.boardListener())
         step->handleElementDetachedAttached(figure, location);

@@ -21,7 +21,8 @@ class ICreateTutorialSwitcher : public virtual ICreateModeController {};
 class CreateTutorialSwitcher final : public CreateModeController, public ICreateTutorialSwitcher {
 public:
     CreateTutorialSwitcher(Ref<ICreateTutorialSwitcherView> view, Ref<ICreateTutorialViewController> recordTutorial,
-                           Ref<ICreateSelectWatchTutorialController> selectWatchTutorial, Ref<ICreateWatchViewController> watch,
+                           Ref<ICreateSelectWatchTutorialController> selectWatchTutorial,
+                           Ref<ICreateWatchViewController> watch,
                            Ref<ICreateSelectRecordTutorialController> selectRecordTutorial,
                            Ref<ICreatedStoryRecorderProvider> storyRecorderProvider);
 

@@ -32,9 +32,9 @@ void CreateTutorialView::playTutorialIntro()
     _skipButton->enterButton();
     addChild(_skipButton->display());
     _tutorialIntroAnimController->play("enter", {this, [this] {
-        removeChild(_tutorialSplashArmature->display());
-        _tutorialIntroAnimationCompleteEvent.invoke();
-    }});
+                                                     removeChild(_tutorialSplashArmature->display());
+                                                     _tutorialIntroAnimationCompleteEvent.invoke();
+                                                 }});
 }
 
 void CreateTutorialView::playRememberToRecordYourVoice(Handler<> onComplete)

@@ -9,11 +9,11 @@ namespace {
 const auto LOGGER = LogManager::getLogger<CreateTutorialViewController>();
 }
 
-CreateTutorialViewController::CreateTutorialViewController(Ref<ICreateCameraMenuViewController> cameraMenu, const Ref<ICreateTutorialView>& view,
-                                 Ref<IMicrophoneChecker> microphoneChecker,
-                                 Ref<IAttachDetachFigureBoardGuideViewController> attachDetachGuide,
-                                 Ref<IPlaceFigureBoardGuideViewControllerProvider> placeFigureGuideProvider,
-                                 Ref<ICreateModeTutorialFigures> tutorialFigures, const Ref<ISoundMixer>& soundMixer)
+CreateTutorialViewController::CreateTutorialViewController(
+    Ref<ICreateCameraMenuViewController> cameraMenu, const Ref<ICreateTutorialView>& view,
+    Ref<IMicrophoneChecker> microphoneChecker, Ref<IAttachDetachFigureBoardGuideViewController> attachDetachGuide,
+    Ref<IPlaceFigureBoardGuideViewControllerProvider> placeFigureGuideProvider,
+    Ref<ICreateModeTutorialFigures> tutorialFigures, const Ref<ISoundMixer>& soundMixer)
     : RecordingController(view, std::move(cameraMenu), std::move(microphoneChecker)), _tutorialView(view),
       _attachDetachGuideController(addResourcesToDestroy(std::move(attachDetachGuide))),
       _placeFigureBoardGuideProvider(std::move(placeFigureGuideProvider)),
@@ -44,7 +44,8 @@ void CreateTutorialViewController::handleElementAttached(const Ref<ToyFigure>& f
             acceptMainFigure(placement);
         break;
     case State::PlaceSecondFigureGuide:
-        if (!_secondFigure && figure->alias() == _tutorialFigures->secondTutorialFigure() && location != _mainFigure->location)
+        if (!_secondFigure && figure->alias() == _tutorialFigures->secondTutorialFigure() &&
+            location != _mainFigure->location)
             acceptSecondFigure(placement);
         break;
     case State::MoveFigureOnSpotGuide:
@@ -57,7 +58,8 @@ void CreateTutorialViewController::handleElementAttached(const Ref<ToyFigure>& f
 
 void CreateTutorialViewController::handleElementDetached(const Ref<ToyFigure>& figure, const Ref<ToyLocation>& location)
 {
-    if (_currentState != State::MoveFigureOnSpotGuide || Placement{figure, location} != _mainFigure || std::exchange(_mainFigureRecordingSecondTime, true))
+    if (_currentState != State::MoveFigureOnSpotGuide || Placement{figure, location} != _mainFigure ||
+        std::exchange(_mainFigureRecordingSecondTime, true))
         return;
     themes()->exitFigure(figure->alias());
     record<TutorialExitFigureCommand>(figure, location);
@@ -168,9 +170,11 @@ void CreateTutorialViewController::end(State finalState)
     _currentState = finalState;
     removeGuide();
     closeCameraMenu({this, [this] {
-        _tutorialView->destroyTemporaryResources();
-        controllerDeactivatedEvent().invoke(_currentState == State::TutorialSkipped ? CreateTutorialConstants::STATE_TUTORIAL_SKIPPED : CreateTutorialConstants::STATE_TUTORIAL_FINISHED);
-    }});
+                         _tutorialView->destroyTemporaryResources();
+                         controllerDeactivatedEvent().invoke(_currentState == State::TutorialSkipped
+                                                                 ? CreateTutorialConstants::STATE_TUTORIAL_SKIPPED
+                                                                 : CreateTutorialConstants::STATE_TUTORIAL_FINISHED);
+                     }});
 }
 
 void CreateTutorialViewController::finishSegmentUnderWay()

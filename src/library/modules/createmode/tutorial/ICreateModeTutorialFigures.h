@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/core/Object.h"
+
 #include <string>
 
 namespace lunko {

@@ -17,18 +17,20 @@ void CreateWatchView::build()
     const Ref<PooledArmature> armature = built.add(_assets->watchAssetsSubset()->getPooledArmature("create_watch"));
     addChild(armature->display());
 
-    _watchUIEnterAnimCtrl = built.add(make<AnimationSequenceController>(armature, AnimationSequence{"enter", "open_screen", "idle_watching"}, _soundPlayer));
+    _watchUIEnterAnimCtrl = built.add(make<AnimationSequenceController>(
+        armature, AnimationSequence{"enter", "open_screen", "idle_watching"}, _soundPlayer));
     _watchUIEnterAnimCtrl->setLastAnimationAsLoop();
     _watchUIEnterAnimCtrl->setSoundForAnimation(_assets->getWatchEnterSound(), "enter");
     _watchUIEnterAnimCtrl->setSoundForAnimation(_assets->getWatchOpenScreenSound(), "open_screen");
 
-    _watchUICloseAnimCtrl = built.add(make<AnimationSequenceController>(armature, AnimationSequence{"close_screen", "idle_closed"}, _soundPlayer));
+    _watchUICloseAnimCtrl = built.add(
+        make<AnimationSequenceController>(armature, AnimationSequence{"close_screen", "idle_closed"}, _soundPlayer));
     _watchUICloseAnimCtrl->setSoundForAnimation(_assets->getWatchCloseScreenSound(), "close_screen");
     _watchUICloseAnimCtrl->setSoundForAnimation(_assets->getWatchExitSound(), "idle_closed");
     _watchUICloseAnimCtrl->animationSequenceCompleteEvent().set({this, [this] {
-        unload();
-        _viewExitedEvent.invoke();
-    }});
+                                                                     unload();
+                                                                     _viewExitedEvent.invoke();
+                                                                 }});
 
     _viewReadyEvent.invoke();
     addChild(_skipButton->display());

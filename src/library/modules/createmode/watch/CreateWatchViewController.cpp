@@ -34,19 +34,23 @@ void ensurePlayable(const CommandsList& story, const ICreateThemes& stage)
 
 } // namespace
 
-CreateWatchViewController::CreateWatchViewController(const Ref<ICreateWatchView>& view, const Ref<ISoundMixer>& soundMixer, Ref<ICreatedStoryPlayerProvider> storyPlayerProvider)
-    : CreateModeController(view), _view(view), _storyPlayerProvider(std::move(storyPlayerProvider)), _soundManager(addResourcesToDestroy(soundMixer->newSoundManager()))
+CreateWatchViewController::CreateWatchViewController(const Ref<ICreateWatchView>& view,
+                                                     const Ref<ISoundMixer>& soundMixer,
+                                                     Ref<ICreatedStoryPlayerProvider> storyPlayerProvider)
+    : CreateModeController(view), _view(view), _storyPlayerProvider(std::move(storyPlayerProvider)),
+      _soundManager(addResourcesToDestroy(soundMixer->newSoundManager()))
 {
     view->setSoundPlayer(_soundManager->newSoundPlayer());
     view->viewReadyEvent().set({this, &CreateWatchViewController::onViewReady});
     view->skipWatchEvent().set({this, &CreateWatchViewController::onSkip});
     view->viewExitedEvent().set({this, [this] {
-        destroyAndReset(_storyPlayer);
-        controllerDeactivatedEvent().invoke(WATCH_DEACTIVATED_STATE);
-    }});
+                                     destroyAndReset(_storyPlayer);
+                                     controllerDeactivatedEvent().invoke(WATCH_DEACTIVATED_STATE);
+                                 }});
 }
 
-void CreateWatchViewController::startController(Ref<ICreatedStoryRecorder> storyRecorder, Ref<ICreateThemes> createThemes)
+void CreateWatchViewController::startController(Ref<ICreatedStoryRecorder> storyRecorder,
+                                                Ref<ICreateThemes> createThemes)
 {
     CreateModeController::startController(std::move(storyRecorder), std::move(createThemes));
     _view->showWatchView();
@@ -66,9 +70,9 @@ void CreateWatchViewController::playStory()
         return _view->exitAndUnloadView();
 
     _storyPlayer->setEndStoryListener({this, [this] {
-        _storyPlayer->removeEndStoryListener();
-        _view->exitAndUnloadView();
-    }});
+                                           _storyPlayer->removeEndStoryListener();
+                                           _view->exitAndUnloadView();
+                                       }});
     _storyPlayer->executeCommand(make<StartCommand>());
 }
 

@@ -14,7 +14,8 @@ class CreateWatchViewController final : public CreateModeController, public ICre
 public:
     static constexpr const char* WATCH_DEACTIVATED_STATE = "WatchDeactivated";
 
-    CreateWatchViewController(const Ref<ICreateWatchView>& view, const Ref<ISoundMixer>& soundMixer, Ref<ICreatedStoryPlayerProvider> storyPlayerProvider);
+    CreateWatchViewController(const Ref<ICreateWatchView>& view, const Ref<ISoundMixer>& soundMixer,
+                              Ref<ICreatedStoryPlayerProvider> storyPlayerProvider);
 
     void startController(Ref<ICreatedStoryRecorder> storyRecorder, Ref<ICreateThemes> createThemes) override;
 

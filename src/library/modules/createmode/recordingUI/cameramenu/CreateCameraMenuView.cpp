@@ -7,7 +7,8 @@ constexpr const char* CLOCK_BONE = "00:00:00:00";
 constexpr const char* RECORD_ICON_BONE = "record_icon";
 } // namespace
 
-CreateCameraMenuView::CreateCameraMenuView(Ref<ICreateCameraMenuAssets> assets) : _assets(addResourceToDestroy(std::move(assets)))
+CreateCameraMenuView::CreateCameraMenuView(Ref<ICreateCameraMenuAssets> assets)
+    : _assets(addResourceToDestroy(std::move(assets)))
 {
     _assets->cameraAssetsSubsetReadyEvent().set({this, &CreateCameraMenuView::onAssetsReady});
 }
@@ -24,10 +25,12 @@ void CreateCameraMenuView::onAssetsReady()
     addChild(_recordingUIArmature->display());
     buildClock();
 
-    const auto enterSequence = _temporaryResources.add(make<AnimationSequenceController>(_recordingUIArmature, AnimationSequence{"create_enter", "create_idle"}, _soundPlayer));
+    const auto enterSequence = _temporaryResources.add(make<AnimationSequenceController>(
+        _recordingUIArmature, AnimationSequence{"create_enter", "create_idle"}, _soundPlayer));
     enterSequence->setSoundForAnimation(_assets->getRecordEnterSound(), "create_enter");
 
-    _finishButton = _temporaryResources.add(DragonButtonFactory::createButtonWithBone(_recordingUIArmature, RECORDING_FINISH_BUTTON_BONE));
+    _finishButton = _temporaryResources.add(
+        DragonButtonFactory::createButtonWithBone(_recordingUIArmature, RECORDING_FINISH_BUTTON_BONE));
     enableFinishButton();
     hideRecordingUI();
     enterSequence->playAnimationSequence();
@@ -37,7 +40,8 @@ void CreateCameraMenuView::buildClock()
 {
     const Ref<Bone> bone = _recordingUIArmature->bone(CLOCK_BONE);
     const Rect box = bone->display()->bounds();
-    _clock = _temporaryResources.add(make<TimerClock>(static_cast<int>(box.width), static_cast<int>(box.height), "Rokkitt-Bold", 30));
+    _clock = _temporaryResources.add(
+        make<TimerClock>(static_cast<int>(box.width), static_cast<int>(box.height), "Rokkitt-Bold", 30));
     bone->setDisplay(_clock);
 }
 
@@ -85,9 +89,9 @@ void CreateCameraMenuView::exitCameraMenu()
     _recordingUIArmature->display()->setTouchable(false);
     _recordingUIArmature->stop();
     _recordingUIArmature->play("create_exit", {this, [this] {
-        unload();
-        _cameraExitedEvent.invoke();
-    }});
+                                                   unload();
+                                                   _cameraExitedEvent.invoke();
+                                               }});
 }
 
 void CreateCameraMenuView::unload()

@@ -8,8 +8,11 @@ namespace {
 const auto LOGGER = LogManager::getLogger<CreateCameraMenuViewController>();
 }
 
-CreateCameraMenuViewController::CreateCameraMenuViewController(const Ref<ICreateCameraMenuView>& view, const Ref<ISoundMixer>& soundMixer, Ref<IAnalyticsService> analyticsService)
-    : ViewController(view), _view(view), _soundManager(soundMixer->newSoundManager()), _analyticsService(std::move(analyticsService))
+CreateCameraMenuViewController::CreateCameraMenuViewController(const Ref<ICreateCameraMenuView>& view,
+                                                               const Ref<ISoundMixer>& soundMixer,
+                                                               Ref<IAnalyticsService> analyticsService)
+    : ViewController(view), _view(view), _soundManager(soundMixer->newSoundManager()),
+      _analyticsService(std::move(analyticsService))
 {
     _view->setSoundPlayer(_soundManager->newSoundPlayer());
     _view->themeEvent().set({this, &CreateCameraMenuViewController::onTheme});
@@ -26,7 +29,8 @@ void CreateCameraMenuViewController::onTheme(const std::string& themeName)
 void CreateCameraMenuViewController::onThemeEffect(const EffectButton& button)
 {
     if (button.isEffectPlaying()) {
-        _analyticsService->addEvent("Create.Theme.Effect", {{"Effect", button.themeName() + " " + button.effectName()}});
+        _analyticsService->addEvent("Create.Theme.Effect",
+                                    {{"Effect", button.themeName() + " " + button.effectName()}});
         LOGGER.debug("Playing effect {0}", button.effectName());
     }
     _themeEffectEvent.invoke(button);

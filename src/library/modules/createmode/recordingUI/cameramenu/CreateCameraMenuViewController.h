@@ -37,7 +37,8 @@ public:
 
 class CreateCameraMenuViewController final : public ViewController, public ICreateCameraMenuViewController {
 public:
-    CreateCameraMenuViewController(const Ref<ICreateCameraMenuView>& view, const Ref<ISoundMixer>& soundMixer, Ref<IAnalyticsService> analyticsService);
+    CreateCameraMenuViewController(const Ref<ICreateCameraMenuView>& view, const Ref<ISoundMixer>& soundMixer,
+                                   Ref<IAnalyticsService> analyticsService);
 
     void startController() override { _view->loadView(); }
     void stopController() override { _view->exitCameraMenu(); }

@@ -29,9 +29,11 @@ private:
 /// The select menu, asking for its record button.
 class ICreateSelectRecordTutorialController : public virtual ICreateSelectMenuViewController {};
 
-class CreateSelectRecordTutorialController final : public CreateSelectMenuViewController, public ICreateSelectRecordTutorialController {
+class CreateSelectRecordTutorialController final : public CreateSelectMenuViewController,
+                                                   public ICreateSelectRecordTutorialController {
 public:
-    CreateSelectRecordTutorialController(const Ref<ICreateSelectRecordTutorialView>& view, const Ref<ISoundMixer>& soundMixer, Ref<IAnalyticsService> analyticsService)
+    CreateSelectRecordTutorialController(const Ref<ICreateSelectRecordTutorialView>& view,
+                                         const Ref<ISoundMixer>& soundMixer, Ref<IAnalyticsService> analyticsService)
         : CreateSelectMenuViewController(view, soundMixer, std::move(analyticsService))
     {}
 };

@@ -29,9 +29,11 @@ private:
 /// The select menu, asking for its watch button.
 class ICreateSelectWatchTutorialController : public virtual ICreateSelectMenuViewController {};
 
-class CreateSelectWatchTutorialController final : public CreateSelectMenuViewController, public ICreateSelectWatchTutorialController {
+class CreateSelectWatchTutorialController final : public CreateSelectMenuViewController,
+                                                  public ICreateSelectWatchTutorialController {
 public:
-    CreateSelectWatchTutorialController(const Ref<ICreateSelectWatchTutorialView>& view, const Ref<ISoundMixer>& soundMixer, Ref<IAnalyticsService> analyticsService)
+    CreateSelectWatchTutorialController(const Ref<ICreateSelectWatchTutorialView>& view,
+                                        const Ref<ISoundMixer>& soundMixer, Ref<IAnalyticsService> analyticsService)
         : CreateSelectMenuViewController(view, soundMixer, std::move(analyticsService))
     {}
 };
