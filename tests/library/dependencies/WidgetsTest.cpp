@@ -1,16 +1,22 @@
 #include "ComposedTest.h"
+#include "installation/Installation.h"
 #include "library/dependencies/armatures/DragonButton.h"
 #include "library/dependencies/armatures/DragonValidatingTextInput.h"
 #include "library/dependencies/armatures/SimpleArmature.h"
 #include "library/settingsandservices/Settings.h"
+#include "library/sharedUI/LoadingScreen.h"
 #include "library/sharedUI/SkipButton.h"
 #include "library/sharedUI/SkipDragonButton.h"
 #include "library/util/Text.h"
 #include "runtime/display/Stage.h"
 #include "support/SampleObjects.h"
+#include "tools/drive/Scene.h"
 
 namespace lunko::testing {
 namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
 
 using WidgetsTest = ComposedTest;
 
@@ -111,6 +117,31 @@ TEST_F(WidgetsTest, TheAnimatedSkipButtonMayBeUsedOrDestroyedBeforeItHasLoaded)
     host().tap(middle);
     EXPECT_EQ(releases, 1);
     EXPECT_TRUE(injector.get<IToyManager>()->isAttachDetachInputEnabled());
+}
+
+TEST_F(WidgetsTest, TheLoadingScreenSaysSoInItsLanguageAndMayBeDestroyedUnshownAtAnyTime)
+{
+    installFirstRun("fr");
+    const auto readyScreen = [this] {
+        const Ref<ILoadingScreen> screen = injector.get<ILoadingScreen>();
+        bool isReady = false;
+        screen->loadingScreenReadyEvent().set({this, [&] { isReady = true; }});
+        EXPECT_TRUE(until(5000, [&] { return isReady; }));
+        return screen;
+    };
+    injector.get<ILoadingScreen>()->destroy();
+    readyScreen()->destroy();
+
+    const Ref<View> view = runtime().stage().displayList().addChild(make<View>());
+    const Ref<ILoadingScreen> screen = readyScreen();
+    screen->addToView(*view);
+    wait(500);
+    EXPECT_THAT(tools::scene::texts(), Contains("Chargement…"));
+
+    screen->removeFromView(*view);
+    EXPECT_TRUE(view->bounds().isEmpty());
+    EXPECT_THAT(tools::scene::texts(), Not(Contains("Chargement…")));
+    screen->destroy();
 }
 
 } // namespace
