@@ -48,6 +48,6 @@ int main(int argc, char** argv)
                         "Measures these figures, or those named, each beside its yardstick. The exit status is 1 when\n"
                         "one misses its goal. Without a display it starts one of its own.\n";
     for (const auto& [name, figure] : Figure::all())
-        usage += fmt::format("\n  {:<12}{}", name, figure->title());
+        usage += fmt::format("\n  {:<14}{}", name, figure->title());
     return runProgram({"lunko-bench", usage, {}}, argc, argv, measure);
 }

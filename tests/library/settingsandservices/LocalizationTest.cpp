@@ -166,12 +166,15 @@ TEST_F(LocalizationTest, ArabicIsJoinedAndRunsFromTheRightOnTheScreen)
     choose("ar");
     EXPECT_EQ(inkHeights(show("سلم", {.fontSize = 80})).size(), 1u) << "three letters, joined";
 
-    // A letter and a full stop: the line's direction alone decides on which side the stop lies.
-    const auto madeInArabic = show("I.", {.fontSize = 80});
+    // A letter and a full stop: the line's direction decides on which side the stop lies, except in a text of plain
+    // English, which runs from the left even in an Arabic field.
+    const std::vector<int> english = inkHeights(show("I.", {.fontSize = 80}));
+    const auto madeInArabic = show("É.", {.fontSize = 80});
     choose("en");
     const std::vector<int> rightToLeft = inkHeights(madeInArabic);
-    const std::vector<int> leftToRight = inkHeights(show("I.", {.fontSize = 80}));
+    const std::vector<int> leftToRight = inkHeights(show("É.", {.fontSize = 80}));
     EXPECT_LT(rightToLeft.at(0), rightToLeft.at(1));
+    EXPECT_GT(english.at(0), english.at(1));
     EXPECT_GT(leftToRight.at(0), leftToRight.at(1));
 }
 
