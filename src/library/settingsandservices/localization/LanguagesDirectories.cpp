@@ -1,6 +1,7 @@
 #include "library/settingsandservices/localization/LanguagesDirectories.h"
 
 #include "library/util/PlainName.h"
+#include "library/util/Text.h"
 #include "library/util/manager/FileManager.h"
 
 namespace lunko {
@@ -9,6 +10,8 @@ namespace {
 constexpr const char* LANGUAGES_METADATA_FILENAME = "languagesmetadata";
 constexpr const char* LANGUAGES_METADATA_DONE_FILENAME = "languagesmetadata.json.done";
 constexpr const char* LANGUAGE_MODULE_METADATA_FILENAME = "metadata.json";
+constexpr const char* DIRECTORY_PATH_TEMPLATE = "{0}{1}/";
+constexpr const char* SUBDIRECTORIES_PATH_TEMPLATE = "{0}{1}/{2}/";
 
 } // namespace
 
@@ -66,12 +69,13 @@ std::string LanguagesDirectories::moduleMetadataFileName() const
 
 std::string LanguagesDirectories::absoluteURLLanguageModuleForCurrentLanguage(const std::string& module) const
 {
-    return absoluteURLForLanguageModule(module) + _languages->currentLanguageCode() + "/";
+    return substitute(SUBDIRECTORIES_PATH_TEMPLATE, _languagesUrl, urlSegment(module),
+                      _languages->currentLanguageCode());
 }
 
 std::string LanguagesDirectories::absoluteURLForLanguageModule(const std::string& module) const
 {
-    return _languagesUrl + urlSegment(module) + "/";
+    return substitute(DIRECTORY_PATH_TEMPLATE, _languagesUrl, urlSegment(module));
 }
 
 std::string LanguagesDirectories::moduleDirectory(const std::string& module) const

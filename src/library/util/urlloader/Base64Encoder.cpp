@@ -72,7 +72,7 @@ void Base64Encoder::encodeGroup(std::string_view group)
         _output += i <= group.size() ? ALPHABET[bits >> (18 - 6 * i) & 0x3F] : PADDING;
 
     if (insertNewLines && (_lineLength += GROUP_CHARACTERS) == LINE_LENGTH) {
-        _output += NEW_LINE;
+        _output += newLine;
         _lineLength = 0;
     }
 }

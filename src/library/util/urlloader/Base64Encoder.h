@@ -12,7 +12,7 @@ Bytes lowBytesOf(std::string_view utf8);
 /// Base64 of RFC 4648. Every call ends its range with a whole, padded group, while the line runs on across calls.
 class Base64Encoder {
 public:
-    static constexpr char NEW_LINE = '\n';
+    static constexpr char newLine = '\n';
     static constexpr int LINE_LENGTH = 76;
 
     /// Whether a line break follows every LINE_LENGTH characters.
