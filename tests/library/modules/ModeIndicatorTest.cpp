@@ -9,6 +9,9 @@ namespace {
 
 class ModeIndicatorTest : public ComposedTest {
 protected:
+    /// The stage is in design units, as the toolbar's is.
+    ModeIndicatorTest() : ComposedTest({.size = {2048, 1154}}) {}
+
     Ref<IModeIndicatorViewController> readyIndicator()
     {
         const Ref<IModeIndicatorViewController> indicator =
@@ -19,27 +22,38 @@ protected:
         return indicator;
     }
 
+    /// Of a stage that is black where nothing is drawn.
+    int paintedPixels()
+    {
+        const Bitmap screen = host().screenshot();
+        int count = 0;
+        for (std::size_t i = 0; i < screen.pixels.size(); i += 4)
+            count += screen.pixels[i] + screen.pixels[i + 1] + screen.pixels[i + 2] > 24;
+        return count;
+    }
+
     Ref<View> toolbar = runtime().stage().displayList().addChild(make<View>());
 };
 
 TEST_F(ModeIndicatorTest, ShowsWholeEachTimeItIsAddedAndEnteredAgain)
 {
     const Ref<IModeIndicatorViewController> indicator = readyIndicator();
-    std::vector<Bitmap> shown;
+    std::vector<int> painted;
     for (int choice = 0; choice < 3; ++choice) {
         indicator->addToView(*toolbar);
         indicator->enterIndicator();
-        wait(3000);
-        shown.push_back(host().screenshot());
+        wait(1000);
+        painted.push_back(paintedPixels());
         indicator->removeFromView(*toolbar);
         EXPECT_TRUE(toolbar->bounds().isEmpty());
     }
     // Taken off after every choice, also where it was never added.
     indicator->removeFromView(*toolbar);
 
-    EXPECT_NE(shown[0].pixels, Bitmap(shown[0].size).pixels);
-    EXPECT_EQ(shown[1].pixels, shown[0].pixels);
-    EXPECT_EQ(shown[2].pixels, shown[0].pixels);
+    // Only the phases of its nested figures, which play on by themselves, may differ.
+    EXPECT_GT(painted[0], 500'000);
+    EXPECT_NEAR(painted[1], painted[0], painted[0] / 100);
+    EXPECT_NEAR(painted[2], painted[0], painted[0] / 100);
 }
 
 TEST_F(ModeIndicatorTest, EnteringStopsTheIdleSequenceAndAnEarlyDestructionFiresNothing)
