@@ -88,11 +88,13 @@ protected:
     {
         EXPECT_TRUE(isSounding(choice["audio"].get<std::string>() + "_en.mp3"));
         EXPECT_TRUE(driver().canTap("stories_menu_bt"));
+        // A figure to lift fades out as it is lifted off, so its mark is looked for over one round of that.
         for (const json& option : choice["options"]) {
-            const auto place = scene::armature(option["location"].get<std::string>() + "_stories");
-            const auto figure = scene::armature(option["figure"].get<std::string>() +
-                                                (option["event"] == "attach" ? "_icon_anim" : "_stories"));
-            EXPECT_TRUE(place && figure) << option["figure"] << option["location"];
+            const std::string place = option["location"].get<std::string>() + "_stories";
+            const std::string figure =
+                option["figure"].get<std::string>() + (option["event"] == "attach" ? "_icon_anim" : "_stories");
+            EXPECT_TRUE(until(2400, [&] { return scene::armature(place) && scene::armature(figure); }))
+                << option["figure"] << option["location"];
         }
     }
 

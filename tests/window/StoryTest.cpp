@@ -1,0 +1,142 @@
+#include "InstalledAppTest.h"
+#include "installation/Installation.h"
+#include "runtime/sound/SampleSource.h"
+#include "tools/server/Server.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+
+namespace lunko::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// On the canvas.
+constexpr Point STORIES_BUTTON{478, 930};
+
+/// The painter's first clip is replaced by one of these colours, each for half a second, then the last for longer
+/// than any wait, under a steady tone for its narration.
+const std::vector<Color> COLOURS{0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF};
+constexpr double SECONDS_A_COLOUR = 0.5;
+constexpr double CLIP_SECONDS = 150;
+constexpr int COLOUR_TOLERANCE = 40;
+constexpr float HEARD = 0.01F;
+
+/// The application itself, playing a story's clip in a window of either shape.
+class WindowStoryTest : public InstalledAppTest, public ::testing::WithParamInterface<Size> {
+protected:
+    WindowStoryTest() : InstalledAppTest(GetParam()) { replaceFirstClip(); }
+
+    void replaceFirstClip()
+    {
+        const fs::path story = scratchPath("storage") + "/" + CONTENT_ROOT + "storiesmode/stories/painter_shop";
+        std::string colours;
+        std::string inputs;
+        for (std::size_t i = 0; i < COLOURS.size(); ++i) {
+            const double seconds = i + 1 < COLOURS.size() ? SECONDS_A_COLOUR : CLIP_SECONDS;
+            colours += fmt::format("color=0x{:06X}:640x360:r=24:d={}[c{}];", COLOURS[i], seconds, i);
+            inputs += fmt::format("[c{}]", i);
+        }
+        ffmpeg({"-filter_complex", colours + inputs + fmt::format("concat=n={}", COLOURS.size()), "-pix_fmt", "yuv420p",
+                story / "video/sneeze.mp4"});
+        ffmpeg({"-f", "lavfi", "-i", fmt::format("sine=frequency=440:duration={}", CLIP_SECONDS), "-ac", "2",
+                story / "narration_en/sneeze_en.mp3"});
+        // Silence in place of its sound effects and of the question that follows it.
+        for (const fs::path& quiet : {story / "fx/sneeze.mp3", story / "t_en/who_finds_en.mp3"})
+            ffmpeg({"-f", "lavfi", "-i", "anullsrc=r=44100:cl=stereo", "-t", "1", quiet});
+    }
+
+    static void ffmpeg(std::vector<std::string> arguments)
+    {
+        arguments.insert(arguments.begin(), {"ffmpeg", "-nostdin", "-loglevel", "error", "-y"});
+        tools::ChildProcess::run(arguments);
+    }
+
+    /// Where the clip shows, whatever the shape: a little above the middle of the screen.
+    Point middle() const { return {GetParam().width / 2.0, GetParam().height * 0.4}; }
+
+    /// The skip button, found by its red face on the line through its middle.
+    std::optional<Point> skipButton()
+    {
+        const Bitmap screen = display().screenshot();
+        const double scale = GetParam().height / 1154.0;
+        const double y = 53 * scale;
+        for (double x = GetParam().width - 1; x > GetParam().width / 2.0; --x)
+            if (isNear(colorAt(screen, {x, y}), 0xEF5B4C, 30))
+                return Point{x - 30 * scale, y};
+        return std::nullopt;
+    }
+
+    int colourShown(const Bitmap& screen) const
+    {
+        for (std::size_t i = 0; i < COLOURS.size(); ++i)
+            if (isNear(colorAt(screen, middle()), COLOURS[i], COLOUR_TOLERANCE))
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    /// When the speaker began to sound, within the last second.
+    std::optional<Clock::time_point> soundOnset()
+    {
+        const Clock::time_point now = Clock::now();
+        const std::vector<float> heard = soundCard().lastSecondHeard();
+        const auto first = std::ranges::find_if(heard, [](float sample) { return std::abs(sample) > HEARD; });
+        if (first == heard.end() || first == heard.begin())
+            return std::nullopt;
+        const double secondsAgo = static_cast<double>(heard.end() - first) / SAMPLE_RATE;
+        return now - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(secondsAgo));
+    }
+
+    tools::Server _server{{.root = LUNKO_CONTENT_DIR}};
+};
+
+TEST_P(WindowStoryTest, AClipPlaysSmoothlyWithItsNarrationAndIsSkipped)
+{
+    ASSERT_NO_FATAL_FAILURE(launchInto(STORIES_BUTTON, "StoriesMode", _server.url()));
+    ASSERT_TRUE(until([this] { return isSilent(); })) << "the welcome is over";
+    ASSERT_TRUE(tryUntilLogged("Story.Start", [this] {
+        setOnBoard("painter", "shop", false);
+        setOnBoard("painter", "shop", true);
+    }));
+
+    // Each colour first shows about half a second after the one before, so the picture neither stalls nor races, and
+    // the narration begins with the first.
+    std::vector<Clock::time_point> firstSeen(COLOURS.size());
+    std::optional<Clock::time_point> narrationBegan;
+    int shown = -1;
+    ASSERT_TRUE(until([&] {
+        const Clock::time_point taken = Clock::now();
+        const int colour = colourShown(display().screenshot());
+        if (colour > shown) {
+            EXPECT_EQ(colour, shown + 1) << "a colour was missed";
+            firstSeen[colour] = taken;
+            shown = colour;
+        }
+        if (shown >= 0 && !narrationBegan)
+            narrationBegan = soundOnset();
+        return shown + 1 == std::ssize(COLOURS) && narrationBegan;
+    }));
+    for (std::size_t i = 1; i < COLOURS.size(); ++i) {
+        const double gap = std::chrono::duration<double>(firstSeen[i] - firstSeen[i - 1]).count();
+        EXPECT_NEAR(gap, SECONDS_A_COLOUR, 0.25) << "before colour " << i;
+    }
+    EXPECT_NEAR(std::chrono::duration<double>(*narrationBegan - firstSeen[0]).count(), 0, 0.25);
+
+    std::optional<Point> skip;
+    ASSERT_TRUE(until([&] { return (skip = skipButton()).has_value(); }));
+    display().click(*skip);
+    EXPECT_TRUE(until([this] { return colourShown(display().screenshot()) < 0; })) << "the clip is gone";
+    EXPECT_TRUE(untilLine("Showing options"));
+    EXPECT_TRUE(until([this] { return isSilent(); })) << "its narration stopped";
+    EXPECT_EQ(program().output().find("ERROR"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WindowStoryTest, ::testing::Values(Size{1280, 720}, Size{1024, 768}),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.width, shape.param.height); });
+
+} // namespace
+} // namespace lunko::testing
