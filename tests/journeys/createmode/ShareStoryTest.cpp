@@ -160,10 +160,13 @@ TEST_F(ShareStoryTest, AGrownUpSharesTheStoryAndBothFilesArriveAsTheyAre)
 
 TEST_F(ShareStoryTest, ARefusedLoginCanBeTriedAgainAtEveryEntry)
 {
+    restart({.size = {1024, 768}, .isOnline = true});
     TestAccount::current().login = Answer::Refuse;
     recordStory();
     for (int entry = 0; entry < 2; ++entry) {
         enterSharing();
+        if (entry == 0)
+            shot("share_gate_4x3");
         passGate();
         awaitLogin();
         for (int attempt = 0; attempt < 2; ++attempt) {
@@ -180,8 +183,11 @@ TEST_F(ShareStoryTest, ARefusedLoginCanBeTriedAgainAtEveryEntry)
     enterSharing();
     passGate();
     awaitLogin();
+    wait(1000);
+    shot("share_login_4x3");
     logIn();
     awaitPostBox();
+    shot("share_post_4x3");
     EXPECT_TRUE(uploads().empty());
 }
 
