@@ -134,6 +134,7 @@ TEST_F(ShareStoryTest, AGrownUpSharesTheStoryAndBothFilesArriveAsTheyAre)
     EXPECT_FALSE(isBoardButtonFree());
     ASSERT_TRUE(untilSeen(10000, POST, "uploading_video_success"));
     EXPECT_TRUE(showsText("Your story has been shared!"));
+    EXPECT_FALSE(scene::bone(std::string(POST) + "/x_bt"));
     wait(600);
     shot("share_success");
     EXPECT_TRUE(isBoardButtonFree());
@@ -234,7 +235,9 @@ TEST_F(ShareStoryTest, CancellingLeavesAtOnceWithNothingLeftRunning)
     tap(std::string(GATE) + "/bar");
     awaitSelectMenu();
 
+    // A right answer while the gate closes still passes it.
     enterSharing();
+    tap(std::string(GATE) + "/bar");
     passGate();
     awaitLogin();
     tapWithin(3000, std::string(LOGIN) + "/x_bt");
