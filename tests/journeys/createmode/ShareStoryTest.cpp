@@ -126,6 +126,8 @@ TEST_F(ShareStoryTest, AGrownUpSharesTheStoryAndBothFilesArriveAsTheyAre)
     shot("share_login");
     logIn();
     awaitPostBox();
+    touch({1024, 905});
+    EXPECT_THAT(events(EventKind::Url), ::testing::ElementsAre(::testing::HasSubstr("/legal/terms")));
     writeCaption("Our story\nby the chef");
     shot("share_post");
     const Point acceptButton = scene::bone(std::string(POST) + "/accept_bt").value().bounds.center();
