@@ -175,6 +175,11 @@ TEST_F(ShareStoryTest, ARefusedLoginCanBeTriedAgainAtEveryEntry)
         for (int attempt = 0; attempt < 2; ++attempt) {
             tapWithin(3000, std::string(LOGIN) + "/accept_bt");
             ASSERT_TRUE(untilSeen(3000, LOGIN, "not_connected_to_facebook")) << entry << attempt;
+            EXPECT_TRUE(showsText("The connection failed. Please try again"));
+            if (entry + attempt == 0) {
+                wait(500);
+                shot("share_login_failed_4x3");
+            }
             ASSERT_TRUE(untilSeen(5000, LOGIN, "idle"));
             EXPECT_TRUE(showsText("Log in to share your stories.")) << entry << attempt;
         }
@@ -206,7 +211,7 @@ TEST_F(ShareStoryTest, AFailedUploadCanBeRetriedAndTheBoardButtonIsFreeAgain)
     writeCaption("first try");
     accept();
     ASSERT_TRUE(untilSeen(10000, POST, "retry_uploading_video"));
-    EXPECT_TRUE(showsText("The connection failed.\nTouch the arrow to try again,\nor the cross to leave."));
+    EXPECT_TRUE(showsText("The connection failed.\nPlease try again\nor touch the cross to leave."));
     EXPECT_TRUE(isBoardButtonFree());
     shot("share_error");
 
