@@ -32,6 +32,8 @@ public:
     void trackErrorEvent(const UncaughtError& error);
 
     Injector& injector() { return _injector; }
+    /// None until the first-run flow has finished.
+    const Ref<MainSwitcherViewController>& mainSwitcher() const { return _rootSwitcherViewController; }
 
 private:
     void onCreate() override;

@@ -23,6 +23,8 @@ public:
     OneTimeEvent<>& enterFinishedEvent() { return _enterFinishedEvent; }
 
     void switchToModeViewController(const Ref<IModeViewController>& next);
+    /// Only once the first mode has been chosen.
+    IModeViewController& currentMode() const { return *currentViewController(); }
     /// Shows the connection-lost mode until the board is back. Public for a board lost before the switcher existed.
     void handleToyDisconnected();
 
@@ -44,7 +46,6 @@ private:
     void routePlacement(const LocationUpdateEvent& event, PlacementOperation operation);
     void routeButton(void (IToyButtonResponder::*operation)());
 
-    IModeViewController& currentMode() const { return *currentViewController(); }
     IToolbarViewController& toolbar() const { return *_controllers->toolbarViewController(); }
     EstablishingShotViewController& town() const { return *_controllers->establishingShotViewController(); }
 

@@ -2,6 +2,7 @@
 
 #include "LunkoTown.h"
 #include "installation/Installation.h"
+#include "library/MainSwitcherViewController.h"
 #include "runtime/storage/Storage.h"
 
 namespace lunko::testing {
@@ -116,6 +117,14 @@ std::string AppJourney::currentScreen() const
 Injector& AppJourney::injector()
 {
     return std::dynamic_pointer_cast<LunkoTown>(driver().application())->root()->injector();
+}
+
+IModeViewController& AppJourney::currentModeController()
+{
+    const auto& switcher = std::dynamic_pointer_cast<LunkoTown>(driver().application())->root()->mainSwitcher();
+    if (!switcher)
+        throw std::runtime_error("no mode before the first run is over");
+    return switcher->currentMode();
 }
 
 } // namespace lunko::testing

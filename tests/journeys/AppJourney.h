@@ -5,8 +5,9 @@
 #include <gmock/gmock.h>
 
 namespace lunko {
+class IModeViewController;
 class Injector;
-}
+} // namespace lunko
 
 namespace lunko::testing {
 
@@ -43,11 +44,19 @@ public:
     std::string currentScreen() const;
     /// The running application's composition, for the few states that no control leads to.
     Injector& injector();
+    /// The mode on show, which throws unless it is of that class.
+    template <class Mode>
+    Mode& currentMode()
+    {
+        return dynamic_cast<Mode&>(currentModeController());
+    }
 
     /// Throws a failure that the result describes.
     static void require(const ::testing::AssertionResult& result);
 
 protected:
+    IModeViewController& currentModeController();
+
     explicit AppJourney(const TestDevice& device = {.isOnline = true});
 };
 

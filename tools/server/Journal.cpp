@@ -62,10 +62,16 @@ Journal::Journal(const std::filesystem::path& file)
 void Journal::record(const httplib::Request& request)
 {
     json entry = describe(request);
+    std::vector<std::string> contents;
+    for (const auto& [name, part] : request.files)
+        if (!part.filename.empty())
+            contents.push_back(part.content);
+
     const std::scoped_lock lock(_mutex);
     if (_file.is_open())
         _file << entry.dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
     _entries.push_back(std::move(entry));
+    _fileContents.push_back(std::move(contents));
 }
 
 std::vector<json> Journal::entries() const
@@ -74,10 +80,17 @@ std::vector<json> Journal::entries() const
     return _entries;
 }
 
+std::vector<std::vector<std::string>> Journal::fileContents() const
+{
+    const std::scoped_lock lock(_mutex);
+    return _fileContents;
+}
+
 void Journal::clear()
 {
     const std::scoped_lock lock(_mutex);
     _entries.clear();
+    _fileContents.clear();
 }
 
 } // namespace lunko::tools

@@ -24,11 +24,14 @@ public:
     /// Each is {method, path, query: {...}, fields: {...}, files: [{name, size}]}. The fields are those of a form, of
     /// a multipart body or of a JSON object.
     std::vector<nlohmann::json> entries() const;
+    /// The bytes of each entry's files, in the order of its "files".
+    std::vector<std::vector<std::string>> fileContents() const;
     void clear();
 
 private:
     mutable std::mutex _mutex;
     std::vector<nlohmann::json> _entries;
+    std::vector<std::vector<std::string>> _fileContents;
     std::ofstream _file;
 };
 

@@ -1,4 +1,5 @@
 #include "createmode/CreateJourney.h"
+#include "library/modules/createmode/CreateSwitcherViewController.h"
 #include "runtime/Runtime.h"
 #include "runtime/storage/Storage.h"
 
@@ -24,6 +25,13 @@ protected:
     }
 
     static bool isRecordingLightOn() { return scene::armature("record_light", "on").has_value(); }
+
+    std::string_view tutorialStep()
+    {
+        const auto tutorial =
+            currentMode<CreateSwitcherViewController>().createModeControllers()->createTutorialSwitcher();
+        return dynamic_cast<CreateTutorialSwitcher&>(*tutorial).currentState();
+    }
 
     void awaitPrompt(std::string_view narration)
     {
@@ -94,16 +102,20 @@ TEST_F(CreateTutorialTest, ItLeadsThroughARecordingTheTelevisionAndBothButtons)
                                      "EnterFigure 0", "Finish 7000"));
     EXPECT_NEAR(static_cast<double>(runtime().storage().read(VOICE_FILE).size()) / 4 / 44100, 21, 0.2);
 
+    EXPECT_EQ(tutorialStep(), "RecordTutorialActive");
     finishRecording();
     shot("create_select_tutorial");
+    EXPECT_EQ(tutorialStep(), "SelectWatchBtnTutorialActive");
     EXPECT_TRUE(isSounding("106_watchStory"));
     touch(scene::bone("replay_bt").value().bounds.center());
     chooseWatch();
+    EXPECT_EQ(tutorialStep(), "WatchActive");
     for (const char* picture : {"day fireman@shop", "day painter@school fireman@shop", "day painter@school",
                                 "day fireman@shop painter@school"})
         ASSERT_TRUE(until(7100, [&] { return onStage() == picture; })) << picture;
 
     awaitSelectMenu();
+    EXPECT_EQ(tutorialStep(), "SelectRecordBtnTutorialActive");
     EXPECT_TRUE(isSounding("108_createStory"));
     chooseRecord();
     EXPECT_FALSE(isSounding("108_createStory"));

@@ -2,6 +2,15 @@
 
 namespace lunko {
 
+namespace {
+
+constexpr std::string_view STEP_STATES[] = {CreateTutorialSwitcher::STATE_RECORD_TUTORIAL_ACTIVE,
+                                            CreateTutorialSwitcher::STATE_SELECT_WATCH_BTN_TUTORIAL_ACTIVE,
+                                            CreateTutorialSwitcher::STATE_WATCH_ACTIVE,
+                                            CreateTutorialSwitcher::STATE_SELECT_RECORD_BTN_TUTORIAL_ACTIVE};
+
+} // namespace
+
 CreateTutorialSwitcher::CreateTutorialSwitcher(Ref<ICreateTutorialSwitcherView> view,
                                                Ref<ICreateTutorialViewController> recordTutorial,
                                                Ref<ICreateSelectWatchTutorialController> selectWatchTutorial,
@@ -23,6 +32,7 @@ void CreateTutorialSwitcher::startController(Ref<ICreatedStoryRecorder> storyRec
 
 void CreateTutorialSwitcher::startStep(std::size_t index)
 {
+    _currentState = STEP_STATES[index];
     const auto onDeactivated = [this, index](const std::string& endingState) {
         if (endingState == CreateTutorialConstants::STATE_TUTORIAL_SKIPPED)
             end(endingState);

@@ -20,6 +20,12 @@ class ICreateTutorialSwitcher : public virtual ICreateModeController {};
 
 class CreateTutorialSwitcher final : public CreateModeController, public ICreateTutorialSwitcher {
 public:
+    /// One for each step, in their order.
+    static constexpr std::string_view STATE_RECORD_TUTORIAL_ACTIVE = "RecordTutorialActive";
+    static constexpr std::string_view STATE_SELECT_WATCH_BTN_TUTORIAL_ACTIVE = "SelectWatchBtnTutorialActive";
+    static constexpr std::string_view STATE_WATCH_ACTIVE = "WatchActive";
+    static constexpr std::string_view STATE_SELECT_RECORD_BTN_TUTORIAL_ACTIVE = "SelectRecordBtnTutorialActive";
+
     CreateTutorialSwitcher(Ref<ICreateTutorialSwitcherView> view, Ref<ICreateTutorialViewController> recordTutorial,
                            Ref<ICreateSelectWatchTutorialController> selectWatchTutorial,
                            Ref<ICreateWatchViewController> watch,
@@ -32,6 +38,9 @@ public:
     void handleElementDetachedAttached(const Ref<ToyFigure>& figure, const Ref<ToyLocation>& location) override;
     bool handleAttachAndDetachEnabled() const override { return true; }
 
+    /// The step that runs, or ran last; "" before the start.
+    std::string_view currentState() const { return _currentState; }
+
 private:
     void onDestroy() override;
     void startStep(std::size_t index);
@@ -41,6 +50,7 @@ private:
     std::vector<Ref<ICreateModeController>> _steps;
     Ref<ICreatedStoryRecorderProvider> _storyRecorderProvider;
     Ref<ICreatedTutorialStoryRecorder> _storyRecorder;
+    std::string_view _currentState;
     CreateControllerPresenter _presenter{*this};
 };
 
