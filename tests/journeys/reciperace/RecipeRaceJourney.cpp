@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace lunko::testing {
 namespace {
@@ -160,7 +161,10 @@ TEST_P(RecipeRaceSeedJourney, APlayerWhoReadsTheSketchbookCooksEveryRecipe)
         const int expectedSteps[] = {1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 4, 2, 3, 3, 2, 2, 3, 3, 3, 3, 3, 4, 4, 4};
         EXPECT_EQ(steps.size(), static_cast<std::size_t>(expectedSteps[level - 1]));
         for (const Placements& step : steps) {
-            EXPECT_EQ(step.size(), 3u) << "three different pictures";
+            std::set<std::string> pictures;
+            for (const auto& [location, ingredient] : step)
+                pictures.insert(ingredient);
+            EXPECT_EQ(pictures.size(), 3u) << "three different pictures";
         }
         ++helpers[_helper];
         ASSERT_TRUE(until(30000, [&] { return unlockedLevel() == level + 1; }));
