@@ -4,6 +4,7 @@
 #include "edition/gamesmode/clouds/CloudsModule.h"
 #include "edition/gamesmode/gamesProviders/GamesConfigurationsProvider.h"
 #include "edition/gamesmode/painterpaths/PainterPathsModule.h"
+#include "edition/gamesmode/reciperace/RecipeRaceModule.h"
 
 namespace lunko {
 
@@ -14,6 +15,7 @@ void LunkoTownGamesModule::configure(Injector& injector) const
     injector.bindShared<IGamesConfigurationsProvider, GamesConfigurationsProvider>();
     injector.install(clouds::CloudsModule());
     injector.install(painterpaths::PainterPathsModule());
+    injector.install(reciperace::RecipeRaceModule());
 }
 
 } // namespace lunko

@@ -2,6 +2,7 @@
 
 #include "edition/gamesmode/clouds/CloudsViewController.h"
 #include "edition/gamesmode/painterpaths/PainterPathsViewController.h"
+#include "edition/gamesmode/reciperace/RecipeRaceController.h"
 
 namespace lunko {
 
@@ -22,7 +23,7 @@ Ref<IGameControllerProvider> GamesControllerProviders::CloudsProvider() const
 
 Ref<IGameControllerProvider> GamesControllerProviders::RecipeRaceProvider() const
 {
-    return nullptr; // providerOf<reciperace::RecipeRaceController>()
+    return providerOf<reciperace::RecipeRaceController>();
 }
 
 } // namespace lunko
