@@ -25,6 +25,8 @@ constexpr double SECONDS_A_COLOUR = 0.5;
 constexpr double CLIP_SECONDS = 150;
 constexpr int COLOUR_TOLERANCE = 40;
 constexpr float HEARD = 0.01F;
+/// What a frame of the clip, or of the sound card, may be late by.
+constexpr double LEEWAY = 0.15;
 
 /// The application itself, playing a story's clip in a window of either shape.
 class WindowStoryTest : public InstalledAppTest, public ::testing::WithParamInterface<Size> {
@@ -103,28 +105,36 @@ TEST_P(WindowStoryTest, AClipPlaysSmoothlyWithItsNarrationAndIsSkipped)
         setOnBoard("painter", "shop", true);
     }));
 
-    // Each colour first shows about half a second after the one before, so the picture neither stalls nor races, and
-    // the narration begins with the first.
-    std::vector<Clock::time_point> firstSeen(COLOURS.size());
+    // Each colour comes half a second after the one before, so the picture neither stalls nor races, and the narration
+    // begins with the first. A colour came between the last look that missed it and the first that saw it.
+    struct Arrival {
+        Clock::time_point after;
+        Clock::time_point before;
+    };
+    std::vector<Arrival> arrivals(COLOURS.size());
     std::optional<Clock::time_point> narrationBegan;
+    Clock::time_point lastLook = Clock::now();
     int shown = -1;
     ASSERT_TRUE(until([&] {
-        const Clock::time_point taken = Clock::now();
+        const Clock::time_point look = Clock::now();
         const int colour = colourShown(display().screenshot());
         if (colour > shown) {
             EXPECT_EQ(colour, shown + 1) << "a colour was missed";
-            firstSeen[colour] = taken;
+            arrivals[colour] = {lastLook, look};
             shown = colour;
         }
+        lastLook = look;
         if (shown >= 0 && !narrationBegan)
             narrationBegan = soundOnset();
         return shown + 1 == std::ssize(COLOURS) && narrationBegan;
     }));
+    const auto seconds = [](Clock::duration duration) { return std::chrono::duration<double>(duration).count(); };
     for (std::size_t i = 1; i < COLOURS.size(); ++i) {
-        const double gap = std::chrono::duration<double>(firstSeen[i] - firstSeen[i - 1]).count();
-        EXPECT_NEAR(gap, SECONDS_A_COLOUR, 0.25) << "before colour " << i;
+        EXPECT_LE(seconds(arrivals[i].after - arrivals[i - 1].before), SECONDS_A_COLOUR + LEEWAY) << i;
+        EXPECT_GE(seconds(arrivals[i].before - arrivals[i - 1].after), SECONDS_A_COLOUR - LEEWAY) << i;
     }
-    EXPECT_NEAR(std::chrono::duration<double>(*narrationBegan - firstSeen[0]).count(), 0, 0.25);
+    EXPECT_GE(seconds(*narrationBegan - arrivals[0].after), -LEEWAY);
+    EXPECT_LE(seconds(*narrationBegan - arrivals[0].before), LEEWAY);
 
     std::optional<Point> skip;
     ASSERT_TRUE(until([&] { return (skip = skipButton()).has_value(); }));
