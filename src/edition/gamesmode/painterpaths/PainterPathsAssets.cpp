@@ -3,7 +3,20 @@
 #include "edition/LunkoTownBoardSet.h"
 #include "library/util/Text.h"
 
+#include <map>
+
 namespace lunko::painterpaths {
+
+namespace {
+
+const std::map<std::string_view, const char*> SLIDE_SOUNDS{
+    {LunkoTownBoardSet::CHEF, "ChefSlideLoopSound"},
+    {LunkoTownBoardSet::DOCTOR, "DoctorSlideLoopSound"},
+    {LunkoTownBoardSet::PAINTER, "PainterSlideLoopSound"},
+    {LunkoTownBoardSet::FIREMAN, "FiremanSlideLoopSound"},
+};
+
+} // namespace
 
 PainterPathsAssets::PainterPathsAssets(Ref<IToyManager> toyManager,
                                        const Ref<ILanguagesDirectories>& languagesDirectories,
@@ -21,19 +34,15 @@ Ref<DisplayObject> PainterPathsAssets::backgroundImage()
 
 Ref<Sound> PainterPathsAssets::getFigureSlideSound(std::string_view figureAlias)
 {
-    using Set = LunkoTownBoardSet;
-    for (const char* alias : {Set::CHEF, Set::DOCTOR, Set::PAINTER, Set::FIREMAN}) {
-        if (figureAlias == alias)
-            return getSound(substitute("games/painterpaths/{0}_slide", alias));
-    }
-    return nullptr;
+    const auto found = SLIDE_SOUNDS.find(figureAlias);
+    return found == SLIDE_SOUNDS.end() ? nullptr : getSound(substitute("games/painterpaths/{0}", found->second));
 }
 
 Ref<Sound> PainterPathsAssets::getSolutionSound(int levelNumber)
 {
     if (levelNumber < LEVEL1_ID || levelNumber > LEVEL25_ID)
         return nullptr;
-    return getSound(substitute("games/painterpaths/solution{0}", levelNumber));
+    return getSound(substitute("games/painterpaths/Solution{0}Sound", levelNumber));
 }
 
 void PainterPathsAssets::initLevelSubsetList()
