@@ -47,8 +47,12 @@ Ref<Sound> PainterPathsAssets::getSolutionSound(int levelNumber)
 
 void PainterPathsAssets::initLevelSubsetList()
 {
-    for (int level = LEVEL1_ID; level <= LEVEL25_ID; ++level)
-        addLevelAssetsSubset(level, {substitute("games/painterpaths/levels/Level{0}", artNumberOf(level))});
+    for (int level = LEVEL1_ID; level <= LEVEL25_ID; ++level) {
+        const int art = artNumberOf(level);
+        addLevelAssetsSubset(level, {substitute("games/painterpaths/levels/GuidesLevel{0}", art),
+                                     substitute("games/painterpaths/levels/Level{0}Solution", art),
+                                     substitute("games/painterpaths/levels/PathsLevel{0}", art)});
+    }
 }
 
 } // namespace lunko::painterpaths
