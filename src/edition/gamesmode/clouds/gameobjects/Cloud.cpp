@@ -29,15 +29,15 @@ void Cloud::playIdleCloud()
 void Cloud::playMovingCloud(Direction direction, double firstBorderCoordinate, double secondBorderCoordinate)
 {
     playIdleCloud();
-    if (direction == Direction::Top || direction == Direction::Bottom) {
+    if (direction == DIRECTION_TOP || direction == DIRECTION_BOTTOM) {
         moveUpAndDown(direction, firstBorderCoordinate, secondBorderCoordinate, _traverseTime);
         return;
     }
 
     _leftBorder = firstBorderCoordinate;
     _rightBorder = secondBorderCoordinate;
-    armatureClip()->setX(direction == Direction::Left ? _leftBorder : _rightBorder);
-    if (direction == Direction::Left)
+    armatureClip()->setX(direction == DIRECTION_LEFT ? _leftBorder : _rightBorder);
+    if (direction == DIRECTION_LEFT)
         moveRight();
     else
         moveLeft(_traverseTime);
