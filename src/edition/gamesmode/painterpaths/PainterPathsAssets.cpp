@@ -23,7 +23,10 @@ PainterPathsAssets::PainterPathsAssets(Ref<IToyManager> toyManager,
                                        Ref<IFileManager> fileManager)
     : GameAssets(std::move(toyManager), languagesDirectories->gamesModeRelativePath(), std::move(fileManager),
                  {"games/painterpaths/Background", "games/painterpaths/LevelTransition", "games/painterpaths/Tutorial"})
-{}
+{
+    for (int level = LEVEL1_ID; level <= LEVEL25_ID; ++level)
+        _levelSolutionSoundsDictionary[level] = getSound(substitute("games/painterpaths/Solution{0}Sound", level));
+}
 
 Ref<DisplayObject> PainterPathsAssets::backgroundImage()
 {
@@ -40,9 +43,8 @@ Ref<Sound> PainterPathsAssets::getFigureSlideSound(std::string_view figureAlias)
 
 Ref<Sound> PainterPathsAssets::getSolutionSound(int levelNumber)
 {
-    if (levelNumber < LEVEL1_ID || levelNumber > LEVEL25_ID)
-        return nullptr;
-    return getSound(substitute("games/painterpaths/Solution{0}Sound", levelNumber));
+    const auto found = _levelSolutionSoundsDictionary.find(levelNumber);
+    return found == _levelSolutionSoundsDictionary.end() ? nullptr : found->second;
 }
 
 void PainterPathsAssets::initLevelSubsetList()

@@ -2,6 +2,8 @@
 
 #include "library/modules/gamesmode/GameAssets.h"
 
+#include <map>
+
 namespace lunko::painterpaths {
 
 class IPainterPathsAssets : public virtual IGameAssets {
@@ -47,6 +49,8 @@ private:
     void initLevelSubsetList() override;
 
     Ref<PooledArmature> _backgroundImage;
+    /// By level number, from 1.
+    std::map<int, Ref<Sound>> _levelSolutionSoundsDictionary;
 };
 
 } // namespace lunko::painterpaths
