@@ -71,12 +71,16 @@ void Cloud::hitFigure(Figure& figure)
     _controller.hitCloud(*this, figure);
 }
 
-void Cloud::makeHitAnimation()
+void Cloud::makeHitAnimation(Figure& figure)
 {
+    _collectingFigure = refTo(&figure);
     _wooshCloudHitEffect->armatureClip()->setPosition(armatureClip()->position());
     _controller.doEffect(*_wooshCloudHitEffect);
     _wooshCloudHitEffect->animationCtrlr().play(ANIMATION_WOOSH);
-    animationCtrlr().play(ANIMATION_POOF, {this, [this] { _controller.onHitCloudDisappearAnimationComplete(*this); }});
+    animationCtrlr().play(ANIMATION_POOF, {this, [this] {
+                                               const Ref<Figure> figure = std::exchange(_collectingFigure, nullptr);
+                                               _controller.onHitCloudDisappearAnimationComplete(*this, *figure);
+                                           }});
 }
 
 void Cloud::onDestroy()
