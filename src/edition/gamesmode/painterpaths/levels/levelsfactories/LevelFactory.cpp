@@ -72,7 +72,7 @@ LevelConfiguration LevelFactory::configurationOf(int levelNumber) const
         .guideLineConfigurations = {},
         .figureConfigurations = _figureConfigurations,
         .solutionArmatureName = substitute("level{0}/solution", artNumber),
-        .guideArmatureName = substitute("level{0}/level_{0}_guide", artNumber),
+        .levelGuideArmatureName = substitute("level{0}/level_{0}_guide", artNumber),
     };
     for (int number = 1; const auto& [locationA, locationB] : LEVELS[levelNumber - 1]) {
         const std::string name = substitute("path_{0}", number++);
