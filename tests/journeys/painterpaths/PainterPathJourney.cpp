@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <cmath>
 
 namespace lunko::testing {
@@ -18,6 +19,13 @@ constexpr char PATH_END[] = "painterpaths/path_end";
 Point middleOf(const Rect& bounds)
 {
     return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+}
+
+/// The sound that goes with the figure's slide.
+std::string slideOf(std::string figure)
+{
+    figure[0] = static_cast<char>(std::toupper(figure[0]));
+    return figure + "SlideLoopSound";
 }
 
 double distance(Point a, Point b)
@@ -92,7 +100,7 @@ protected:
         const std::size_t before = scene::armatures(brush, "brush_" + figure).size();
         carry(figure, ends);
         EXPECT_EQ(lookOf(figure), isReverse ? "slide_reverse" : "slide");
-        EXPECT_TRUE(isSounding(figure + "_slide"));
+        EXPECT_TRUE(isSounding(slideOf(figure)));
         awaitLastStamp();
 
         const auto stamps = scene::armatures(brush, "brush_" + figure);
@@ -103,7 +111,7 @@ protected:
             ASSERT_LT(distance(middleOf(stamps[i - 1].bounds), middleOf(stamps[i].bounds)), 18);
 
         wait(500);
-        EXPECT_FALSE(isSounding("_slide"));
+        EXPECT_FALSE(isSounding("SlideLoopSound"));
         EXPECT_EQ(locationOf(figure), ends.to);
         lift(figure, ends.to);
         settle();
@@ -129,7 +137,7 @@ protected:
     void expectSolution(int level)
     {
         ASSERT_TRUE(showsSolution());
-        EXPECT_TRUE(isSounding("solution" + std::to_string(level) + ".mp3"));
+        EXPECT_TRUE(isSounding("Solution" + std::to_string(level) + "Sound"));
         EXPECT_THAT(scene::armatures("brush*"), IsEmpty());
         wait(8200);
         EXPECT_EQ(unlockedLevel(), std::min(level + 1, 25));
@@ -206,7 +214,7 @@ TEST_F(PainterPathJourney, OnlyTheOtherEndPaintsALine)
     place("chef", offTheLine(ends));
     wait(100);
     EXPECT_EQ(lookOf("chef"), "hidden");
-    EXPECT_FALSE(isSounding("chef_slide"));
+    EXPECT_FALSE(isSounding("ChefSlideLoopSound"));
     ASSERT_TRUE(untilSeen(6000, "chef_animation", "chef_idle"));
     EXPECT_EQ(locationOf("chef"), offTheLine(ends));
 }

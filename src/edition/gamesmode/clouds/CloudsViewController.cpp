@@ -157,7 +157,7 @@ void CloudsViewController::hitCloud(Cloud& cloud, Figure& figure)
 {
     if (_level->getFigureForCloud(cloud.name()) == figure.name()) {
         _level->removeCloud(cloud.name());
-        cloud.makeHitAnimation();
+        cloud.makeHitAnimation(figure);
     }
     if (_level->isComplete())
         setSpringboardsOpen(false);
@@ -166,7 +166,7 @@ void CloudsViewController::hitCloud(Cloud& cloud, Figure& figure)
     removeFigure(figure);
 }
 
-void CloudsViewController::onHitCloudDisappearAnimationComplete(Cloud& cloud)
+void CloudsViewController::onHitCloudDisappearAnimationComplete(Cloud& cloud, Figure&)
 {
     _view->removeEffectAnimation(cloud.wooshCloudHitEffect());
     _view->removeGameObject(cloud);

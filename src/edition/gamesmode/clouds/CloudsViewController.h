@@ -43,7 +43,8 @@ public:
     // For the game objects.
     void doEffect(const Effect& effect) { _view->addEffectAnimation(effect); }
     void hitCloud(Cloud& cloud, Figure& figure);
-    void onHitCloudDisappearAnimationComplete(Cloud& cloud);
+    /// The figure that collected it has gone already.
+    void onHitCloudDisappearAnimationComplete(Cloud& cloud, Figure& figure);
     void hitBlowingCloud(Direction direction, Figure& figure, double cloudPositionY);
     /// The jump has failed, and costs a try.
     void obstacleHit(Figure& figure);

@@ -3,14 +3,30 @@
 #include "edition/LunkoTownBoardSet.h"
 #include "library/util/Text.h"
 
+#include <map>
+
 namespace lunko::painterpaths {
+
+namespace {
+
+const std::map<std::string_view, const char*> SLIDE_SOUNDS{
+    {LunkoTownBoardSet::CHEF, "ChefSlideLoopSound"},
+    {LunkoTownBoardSet::DOCTOR, "DoctorSlideLoopSound"},
+    {LunkoTownBoardSet::PAINTER, "PainterSlideLoopSound"},
+    {LunkoTownBoardSet::FIREMAN, "FiremanSlideLoopSound"},
+};
+
+} // namespace
 
 PainterPathsAssets::PainterPathsAssets(Ref<IToyManager> toyManager,
                                        const Ref<ILanguagesDirectories>& languagesDirectories,
                                        Ref<IFileManager> fileManager)
     : GameAssets(std::move(toyManager), languagesDirectories->gamesModeRelativePath(), std::move(fileManager),
                  {"games/painterpaths/Background", "games/painterpaths/LevelTransition", "games/painterpaths/Tutorial"})
-{}
+{
+    for (int level = LEVEL1_ID; level <= LEVEL25_ID; ++level)
+        _levelSolutionSoundsDictionary[level] = getSound(substitute("games/painterpaths/Solution{0}Sound", level));
+}
 
 Ref<DisplayObject> PainterPathsAssets::backgroundImage()
 {
@@ -21,25 +37,24 @@ Ref<DisplayObject> PainterPathsAssets::backgroundImage()
 
 Ref<Sound> PainterPathsAssets::getFigureSlideSound(std::string_view figureAlias)
 {
-    using Set = LunkoTownBoardSet;
-    for (const char* alias : {Set::CHEF, Set::DOCTOR, Set::PAINTER, Set::FIREMAN}) {
-        if (figureAlias == alias)
-            return getSound(substitute("games/painterpaths/{0}_slide", alias));
-    }
-    return nullptr;
+    const auto found = SLIDE_SOUNDS.find(figureAlias);
+    return found == SLIDE_SOUNDS.end() ? nullptr : getSound(substitute("games/painterpaths/{0}", found->second));
 }
 
 Ref<Sound> PainterPathsAssets::getSolutionSound(int levelNumber)
 {
-    if (levelNumber < LEVEL1_ID || levelNumber > LEVEL25_ID)
-        return nullptr;
-    return getSound(substitute("games/painterpaths/solution{0}", levelNumber));
+    const auto found = _levelSolutionSoundsDictionary.find(levelNumber);
+    return found == _levelSolutionSoundsDictionary.end() ? nullptr : found->second;
 }
 
 void PainterPathsAssets::initLevelSubsetList()
 {
-    for (int level = LEVEL1_ID; level <= LEVEL25_ID; ++level)
-        addLevelAssetsSubset(level, {substitute("games/painterpaths/levels/Level{0}", artNumberOf(level))});
+    for (int level = LEVEL1_ID; level <= LEVEL25_ID; ++level) {
+        const int art = artNumberOf(level);
+        addLevelAssetsSubset(level, {substitute("games/painterpaths/levels/GuidesLevel{0}", art),
+                                     substitute("games/painterpaths/levels/Level{0}Solution", art),
+                                     substitute("games/painterpaths/levels/PathsLevel{0}", art)});
+    }
 }
 
 } // namespace lunko::painterpaths

@@ -2,6 +2,8 @@
 
 #include "library/modules/gamesmode/GameAssets.h"
 
+#include <map>
+
 namespace lunko::painterpaths {
 
 class IPainterPathsAssets : public virtual IGameAssets {
@@ -28,10 +30,10 @@ public:
     /// The number in the names of a level's pack and armatures: its own, but that the first two show each other's art.
     static constexpr int artNumberOf(int levelNumber) { return levelNumber <= 2 ? 3 - levelNumber : levelNumber; }
 
-    Ref<Sound> getBackgroundSound() override { return getSound("games/painterpaths/music"); }
+    Ref<Sound> getBackgroundSound() override { return getSound("games/painterpaths/BackgroundSound"); }
     std::string openingMovieURL() const override { return "painter_shop/painter_paths.mp4"; }
     Ref<Sound> gameOpeningNarration() override { return getSoundFromFileName("58_59_painter_paths"); }
-    Ref<Sound> gameOpeningSoundFx() override { return getSound("games/painterpaths/opening"); }
+    Ref<Sound> gameOpeningSoundFx() override { return getSound("games/painterpaths/GameOpeningSoundFx"); }
 
     Ref<DisplayObject> backgroundImage() override;
     Ref<Sound> getFigureSlideSound(std::string_view figureAlias) override;
@@ -47,6 +49,8 @@ private:
     void initLevelSubsetList() override;
 
     Ref<PooledArmature> _backgroundImage;
+    /// By level number, from 1.
+    std::map<int, Ref<Sound>> _levelSolutionSoundsDictionary;
 };
 
 } // namespace lunko::painterpaths

@@ -32,7 +32,7 @@ void Bird::fly(Direction direction, double speedFactor)
 {
     Ensure::isNotZero(speedFactor, "Bird speed factor cannot be zero!");
     _speedFactor = speedFactor;
-    const bool startsLeft = direction == Direction::Left;
+    const bool startsLeft = direction == DIRECTION_LEFT;
     armatureClip()->setX(startsLeft ? LOCATION_BORDER_LEFT_X : LOCATION_BORDER_RIGHT_X);
     flyLeg(!startsLeft);
 }

@@ -19,10 +19,10 @@ BlowingCloud::BlowingCloud(const Ref<ICloudsAssets>& assets, CloudsViewControlle
                            Milliseconds blowInterval)
     : CloudsGameObject(
           assets, ARMATURE_NAME, std::move(soundPlayer),
-          {direction == Direction::Left ? LOCATION_TOP_RIGHT_CORNER_X : LOCATION_TOP_LEFT_CORNER_X, locationY}),
+          {direction == DIRECTION_LEFT ? LOCATION_TOP_RIGHT_CORNER_X : LOCATION_TOP_LEFT_CORNER_X, locationY}),
       _controller(cloudViewController), _direction(direction), _restTimer(blowInterval, 1, {this, &BlowingCloud::blow})
 {
-    armatureClip()->setScale(direction == Direction::Left ? -1 : 1, 1);
+    armatureClip()->setScale(direction == DIRECTION_LEFT ? -1 : 1, 1);
     animationCtrlr().setSoundForAnimation(assets->getBlowWindLoopSound(), ANIMATION_BLOW_WIND_LOOP);
 }
 

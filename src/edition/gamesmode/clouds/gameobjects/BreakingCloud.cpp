@@ -10,7 +10,10 @@ namespace {
 
 constexpr char ARMATURE_NAME[] = "breacking_cloud";
 constexpr char IDLE_ANIMATION[] = "position_1";
-constexpr std::array HIT_ANIMATIONS{"position_2", "position_3", "position_4"};
+constexpr char HIT_ANIMATION_1[] = "position_2";
+constexpr char HIT_ANIMATION_2[] = "position_3";
+constexpr char HIT_ANIMATION_3[] = "position_4";
+constexpr std::array HIT_ANIMATIONS{HIT_ANIMATION_1, HIT_ANIMATION_2, HIT_ANIMATION_3};
 
 } // namespace
 

@@ -29,15 +29,15 @@ void Cloud::playIdleCloud()
 void Cloud::playMovingCloud(Direction direction, double firstBorderCoordinate, double secondBorderCoordinate)
 {
     playIdleCloud();
-    if (direction == Direction::Top || direction == Direction::Bottom) {
+    if (direction == DIRECTION_TOP || direction == DIRECTION_BOTTOM) {
         moveUpAndDown(direction, firstBorderCoordinate, secondBorderCoordinate, _traverseTime);
         return;
     }
 
     _leftBorder = firstBorderCoordinate;
     _rightBorder = secondBorderCoordinate;
-    armatureClip()->setX(direction == Direction::Left ? _leftBorder : _rightBorder);
-    if (direction == Direction::Left)
+    armatureClip()->setX(direction == DIRECTION_LEFT ? _leftBorder : _rightBorder);
+    if (direction == DIRECTION_LEFT)
         moveRight();
     else
         moveLeft(_traverseTime);
@@ -71,12 +71,16 @@ void Cloud::hitFigure(Figure& figure)
     _controller.hitCloud(*this, figure);
 }
 
-void Cloud::makeHitAnimation()
+void Cloud::makeHitAnimation(Figure& figure)
 {
+    _collectingFigure = refTo(&figure);
     _wooshCloudHitEffect->armatureClip()->setPosition(armatureClip()->position());
     _controller.doEffect(*_wooshCloudHitEffect);
     _wooshCloudHitEffect->animationCtrlr().play(ANIMATION_WOOSH);
-    animationCtrlr().play(ANIMATION_POOF, {this, [this] { _controller.onHitCloudDisappearAnimationComplete(*this); }});
+    animationCtrlr().play(ANIMATION_POOF, {this, [this] {
+                                               const Ref<Figure> figure = std::exchange(_collectingFigure, nullptr);
+                                               _controller.onHitCloudDisappearAnimationComplete(*this, *figure);
+                                           }});
 }
 
 void Cloud::onDestroy()

@@ -26,8 +26,8 @@ public:
     void updateLeftBorderX(double x);
 
     void hitFigure(Figure& figure) override;
-    /// It has been collected: it pops, and tells the controller when it has gone.
-    void makeHitAnimation();
+    /// The figure has collected it: it pops, and tells the controller when it has gone.
+    void makeHitAnimation(Figure& figure);
 
 private:
     static constexpr int BORDER_TO_BORDER_MOVE_NUMBER_OF_FRAMES = 53;
@@ -43,6 +43,8 @@ private:
     double _rightBorder = 0;
     Seconds _traverseTime = getAnimationDuration(BORDER_TO_BORDER_MOVE_NUMBER_OF_FRAMES);
     bool _isMovingLeft = false;
+    /// From the touch until the cloud has gone.
+    Ref<Figure> _collectingFigure;
 };
 
 } // namespace lunko::clouds

@@ -36,9 +36,9 @@ void CloudsGameObject::moveTo(const TweenGoal& goal, Seconds duration, Handler<>
 
 void CloudsGameObject::moveUpAndDown(Direction start, double top, double bottom, Seconds legDuration)
 {
-    if (start == Direction::Top)
+    if (start == DIRECTION_TOP)
         shuttle(top, bottom, legDuration);
-    else if (start == Direction::Bottom)
+    else if (start == DIRECTION_BOTTOM)
         shuttle(bottom, top, legDuration);
 }
 

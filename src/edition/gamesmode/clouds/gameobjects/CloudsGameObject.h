@@ -26,6 +26,11 @@ protected:
 
 class CloudsGameObject : public IGameObject {
 public:
+    static constexpr Direction DIRECTION_LEFT = Direction::Left;
+    static constexpr Direction DIRECTION_RIGHT = Direction::Right;
+    static constexpr Direction DIRECTION_TOP = Direction::Top;
+    static constexpr Direction DIRECTION_BOTTOM = Direction::Bottom;
+
     /// The middle 60 % of what it shows at this moment: the art decides what touches what.
     Rect bounds() const override;
     bool letsPass(const Figure&) const override { return false; }

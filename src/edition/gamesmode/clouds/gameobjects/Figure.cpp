@@ -71,7 +71,7 @@ void Figure::jump()
 
 void Figure::fly(Direction direction, int targetY)
 {
-    const bool isLeft = direction == Direction::Left;
+    const bool isLeft = direction == DIRECTION_LEFT;
     _isFlying = true;
     animationCtrlr().play(isLeft ? ANIMATION_FLY_LEFT : ANIMATION_FLY_RIGHT);
     moveTo({.x = isLeft ? FLY_LEFT_DESTINATION_X_COORDINATE : FLY_ANIMATION_DESTINATION_X_COORDINATE, .y = targetY},

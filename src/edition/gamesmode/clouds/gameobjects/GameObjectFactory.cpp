@@ -81,7 +81,7 @@ void GameObjectFactory::addBlowingMovingCloud(Direction direction, double locati
     const Ref<BlowingCloud> cloud =
         add<BlowingCloud>(_assets, _controller, direction, newPlayer(), locationY, blowInterval);
     cloud->blow();
-    cloud->playMovingCloud(Direction::Bottom, borderTop, borderBottom, duration);
+    cloud->playMovingCloud(CloudsGameObject::DIRECTION_BOTTOM, borderTop, borderBottom, duration);
 }
 
 void GameObjectFactory::addRainingCloud(double locationX)

@@ -6,30 +6,27 @@
 
 namespace lunko::clouds {
 
-CloudsLevel::CloudsLevel(FiguresForClouds figuresForClouds, Ref<GameObjectFactory> factory, const LevelLayout& layout)
-    : _figuresForClouds(std::move(figuresForClouds)), _factory(std::move(factory)), _layout(layout)
+CloudsLevel::CloudsLevel(FiguresForClouds figuresForClouds, std::size_t numberOfPairs, Ref<GameObjectFactory> factory,
+                         std::string backgroundLocation)
+    : _figuresForClouds(std::move(figuresForClouds)), _factory(std::move(factory)),
+      _backgroundLocation(std::move(backgroundLocation))
 {
-    Ensure::arraySizeEquals(_figuresForClouds, _layout.pairs);
+    Ensure::arraySizeEquals(_figuresForClouds, numberOfPairs);
 }
 
 void CloudsLevel::prepareLevel()
 {
     _factory->backgroundReadyEvent().set({this, &CloudsLevel::onBackgroundReady});
-    _factory->addBackGround(_layout.background);
+    _factory->addBackGround(_backgroundLocation);
 }
 
 void CloudsLevel::onBackgroundReady()
 {
-    _layout.placeObjects(*_factory, _figuresForClouds);
     _levelReadyEvent.invoke();
 }
 
-Ref<ITutorial> CloudsLevel::createTutorial(ICloudsAssets& assets, Ref<ISoundPlayer> tutorialSoundPlayer) const
+Ref<ITutorial> CloudsLevel::createTutorial(ICloudsAssets&, Ref<ISoundPlayer>) const
 {
-    if (_layout.tutorial == LevelLayout::Tutorial::FirstLevel)
-        return make<FirstLevelTutorial>(assets, std::move(tutorialSoundPlayer));
-    if (_layout.tutorial == LevelLayout::Tutorial::SecondLevel)
-        return make<SecondLevelTutorial>(assets, std::move(tutorialSoundPlayer));
     return make<NoopTutorial>();
 }
 

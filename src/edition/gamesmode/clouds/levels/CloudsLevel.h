@@ -14,19 +14,6 @@ struct FigureForCloud {
 
 using FiguresForClouds = std::vector<FigureForCloud>;
 
-/// What a level is, whichever figures it asks for.
-struct LevelLayout {
-    enum class Tutorial { None, FirstLevel, SecondLevel };
-
-    /// How many levels in a row look like this.
-    int levels = 1;
-    std::size_t pairs = 1;
-    const char* background = nullptr;
-    /// The springboards, then the objects.
-    void (*placeObjects)(GameObjectFactory& factory, const FiguresForClouds& pairs) = nullptr;
-    Tutorial tutorial = Tutorial::None;
-};
-
 class ICloudsLevel : public ILevel {
 public:
     /// Has its background shown and its objects placed. `levelReadyEvent` follows, perhaps inside the call.
@@ -42,13 +29,12 @@ public:
     virtual bool isComplete() const = 0;
 };
 
-class CloudsLevel final : public ICloudsLevel {
+/// A level: the figures whose tools it asks for, and the sky that it builds once its background is shown.
+class CloudsLevel : public ICloudsLevel {
 public:
-    /// Throws unless there are as many pairs as the layout places.
-    CloudsLevel(FiguresForClouds figuresForClouds, Ref<GameObjectFactory> factory, const LevelLayout& layout);
-
     void prepareLevel() override;
     SingleEvent<>& levelReadyEvent() override { return _levelReadyEvent; }
+    /// One that does nothing, unless the level teaches.
     Ref<ITutorial> createTutorial(ICloudsAssets& assets, Ref<ISoundPlayer> tutorialSoundPlayer) const override;
 
     bool isCorrectFigurePlaced(std::string_view figureAlias) const override;
@@ -56,12 +42,21 @@ public:
     void removeCloud(std::string_view cloudAlias) override;
     bool isComplete() const override { return _figuresForClouds.empty(); }
 
-private:
-    void onBackgroundReady();
+protected:
+    /// Throws unless there are as many pairs as the level places.
+    CloudsLevel(FiguresForClouds figuresForClouds, std::size_t numberOfPairs, Ref<GameObjectFactory> factory,
+                std::string backgroundLocation);
 
+    /// A level places its springboards, then its objects, and then calls this, which tells that it is ready.
+    virtual void onBackgroundReady();
+    GameObjectFactory& factory() const { return *_factory; }
+    /// As the level was made: the first pair, or the second.
+    const FigureForCloud& getFigureCloudPair(std::size_t index) const { return _figuresForClouds.at(index); }
+
+private:
     FiguresForClouds _figuresForClouds;
     Ref<GameObjectFactory> _factory;
-    LevelLayout _layout;
+    std::string _backgroundLocation;
     SingleEvent<> _levelReadyEvent;
 };
 

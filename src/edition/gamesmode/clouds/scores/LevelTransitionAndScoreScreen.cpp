@@ -4,89 +4,136 @@
 #include "library/util/ArrayShuffler.h"
 #include "library/util/Text.h"
 
+#include <algorithm>
+
 namespace lunko::clouds {
 
 namespace {
 
-std::size_t starsFor(int tries)
-{
-    if (tries == 0)
-        return 3;
-    if (tries <= 5)
-        return 2;
-    return tries <= 10 ? 1 : 0;
-}
+using Names = ScoreConstants;
+
+constexpr std::initializer_list<const char*> STAR_BONES{Names::ANIMATION_STAR1, Names::ANIMATION_CLOUDCOVER_STAR1,
+                                                        Names::ANIMATION_STAR2, Names::ANIMATION_CLOUDCOVER_STAR2,
+                                                        Names::ANIMATION_STAR3, Names::ANIMATION_CLOUDCOVER_STAR3};
+constexpr std::initializer_list<const char*> DIGIT_BONES{Names::ANIMATION_LEVELS_DIGIT, Names::ANIMATION_LEVELS_DIGITS};
 
 } // namespace
 
 LevelTransitionAndScoreScreen::LevelTransitionAndScoreScreen(ICloudsAssets& assets, const IBoardSet& boardSet,
                                                              ISoundManager& soundManager)
-    : _armature(addResourceToDestroy(assets.getPooledArmature(ScoreConstants::ARMATURE_NAME))),
+    : _armature(addResourceToDestroy(assets.getPooledArmature(Names::ARMATURE_NAME))),
       _poppingFigures(boardSet.figuresAliases())
 {
     const auto entry = [&](const char* name, Ref<Sound> sound) {
-        return ScoreAnimation{name, std::move(sound), soundManager.newSoundPlayer()};
+        return make<ScoreAnimation>(name, _armature, std::move(sound), soundManager.newSoundPlayer());
     };
-    _enter = entry(ScoreConstants::ANIMATION_ENTER, assets.getEnterSound());
-    for (const Ref<Sound>& sound : {assets.getStar1Sound(), assets.getStar2Sound(), assets.getStar3Sound()})
-        _stars.push_back(entry(ScoreConstants::ANIMATION_STARS[_stars.size()], sound));
-    _figurePopping = entry(ScoreConstants::ANIMATION_FIGUREPOPPING, assets.getFigurePoppingSound());
-    _allOut = entry(ScoreConstants::ANIMATION_ALLOUT, assets.getAllOutSound());
-    _level = entry(ScoreConstants::ANIMATION_LEVEL_TEMPLATE, assets.getLevelSound());
-    _comingSoon = entry(ScoreConstants::ANIMATION_COMING_SOON, assets.getComingSoonSound());
-    _exit = entry(ScoreConstants::ANIMATION_EXIT, assets.getExitSound());
+    _playList = {
+        entry(Names::ANIMATION_ENTER, assets.getEnterSound()),
+        entry(Names::ANIMATION_STAR1, assets.getStar1Sound()),
+        entry(Names::ANIMATION_STAR2, assets.getStar2Sound()),
+        entry(Names::ANIMATION_STAR3, assets.getStar3Sound()),
+        entry(Names::ANIMATION_FIGUREPOPPING, assets.getFigurePoppingSound()),
+        entry(Names::ANIMATION_ALLOUT, assets.getAllOutSound()),
+        make<LevelSpecificScoreAnimation>(Names::ANIMATION_LEVEL_TEMPLATE, _armature, assets.getLevelSound(),
+                                          soundManager.newSoundPlayer()),
+        entry(Names::ANIMATION_COMING_SOON, assets.getComingSoonSound()),
+        entry(Names::ANIMATION_EXIT, assets.getExitSound()),
+    };
     addChild(_armature->display());
 }
 
 void LevelTransitionAndScoreScreen::levelAnimationPlay(int levelNumber)
 {
-    showBones(0, true);
-    _level.name = substitute(ScoreConstants::ANIMATION_LEVEL_TEMPLATE, levelNumber);
-    _playList = {_level, _exit};
-    if (levelNumber == 1)
-        _playList.push_front(_enter);
-    playNextThen(_levelAnimationCompleteEvent);
+    _levelNumber = levelNumber;
+    for (const Ref<IScoreAnimation>& entry : _playList)
+        entry->update(levelNumber);
+    enableAll();
+    setBonesVisible(DIGIT_BONES, true);
+    setBonesVisible(STAR_BONES, false);
+    if (levelNumber != 1)
+        disable(Names::ANIMATION_ENTER);
+    for (const char* name : {Names::ANIMATION_FIGUREPOPPING, Names::ANIMATION_ALLOUT, Names::ANIMATION_COMING_SOON,
+                             Names::ANIMATION_STAR1, Names::ANIMATION_STAR2, Names::ANIMATION_STAR3})
+        disable(name);
+    playFrom(0, Names::ANIMATION_EXIT, _levelAnimationCompleteEvent);
 }
 
 void LevelTransitionAndScoreScreen::scoreAnimationPlay()
 {
-    const std::size_t stars = starsFor(_numberOfTries);
-    showBones(stars, false);
+    setBonesVisible(STAR_BONES, true);
+    enableAll();
     showNextPoppingFigure();
-    _playList = {_enter};
-    for (std::size_t star = 0; star < stars; ++star)
-        _playList.push_back(_stars[star]);
-    _playList.insert(_playList.end(), {_figurePopping, _allOut});
-    playNextThen(_scoreAnimationCompleteEvent);
+    if (_numberOfTries > 0) {
+        setBonesVisible({Names::ANIMATION_STAR3, Names::ANIMATION_CLOUDCOVER_STAR3}, false);
+        disable(Names::ANIMATION_STAR3);
+    }
+    if (_numberOfTries > 5) {
+        setBonesVisible({Names::ANIMATION_STAR2, Names::ANIMATION_CLOUDCOVER_STAR2}, false);
+        disable(Names::ANIMATION_STAR2);
+    }
+    if (_numberOfTries > 10) {
+        setBonesVisible({Names::ANIMATION_STAR1, Names::ANIMATION_CLOUDCOVER_STAR1}, false);
+        disable(Names::ANIMATION_STAR1);
+    }
+    setBonesVisible(DIGIT_BONES, false);
+    disableType(Names::SCOREANIMATION_TYPE_LEVEL);
+    disable(Names::ANIMATION_COMING_SOON);
+    disable(Names::ANIMATION_EXIT);
+    playFrom(0, Names::ANIMATION_ALLOUT, _scoreAnimationCompleteEvent);
 }
 
 void LevelTransitionAndScoreScreen::endGameAnimationPlay()
 {
-    showBones(0, true);
-    _playList = {_comingSoon, _exit};
-    playNextThen(_endGameAnimationCompleteEvent);
+    enableAll();
+    setBonesVisible(DIGIT_BONES, true);
+    disableType(Names::SCOREANIMATION_TYPE_LEVEL);
+    setBonesVisible(STAR_BONES, false);
+    for (const char* name : {Names::ANIMATION_FIGUREPOPPING, Names::ANIMATION_ENTER, Names::ANIMATION_ALLOUT,
+                             Names::ANIMATION_STAR1, Names::ANIMATION_STAR2, Names::ANIMATION_STAR3})
+        disable(name);
+    playFrom(0, Names::ANIMATION_EXIT, _endGameAnimationCompleteEvent);
 }
 
-void LevelTransitionAndScoreScreen::playNextThen(SingleEvent<>& completeEvent)
+void LevelTransitionAndScoreScreen::playFrom(std::size_t index, const char* lastEntryName, SingleEvent<>& completeEvent)
 {
-    if (_playList.empty()) {
-        completeEvent.invoke();
+    while (index < _playList.size() && !_playList[index]->enabled())
+        ++index;
+    if (index == _playList.size())
         return;
-    }
-    const ScoreAnimation& next = _playList.front();
-    _armature->play(next.name, {this, [this, &completeEvent] { playNextThen(completeEvent); }});
-    next.soundPlayer->playSound(next.sound);
-    _playList.pop_front();
+    const Ref<IScoreAnimation>& entry = _playList[index];
+    entry->play({this, [this, index, lastEntryName, &completeEvent] {
+                     if (_playList[index]->name() == lastEntryName)
+                         completeEvent.invoke();
+                     else
+                         playFrom(index + 1, lastEntryName, completeEvent);
+                 }});
 }
 
-void LevelTransitionAndScoreScreen::showBones(std::size_t stars, bool hasDigits)
+void LevelTransitionAndScoreScreen::enableAll()
 {
-    for (std::size_t star = 0; star < _stars.size(); ++star) {
-        _armature->bone(ScoreConstants::ANIMATION_STARS[star])->setVisible(star < stars);
-        _armature->bone(ScoreConstants::ANIMATION_CLOUDCOVER_STARS[star])->setVisible(star < stars);
+    for (const Ref<IScoreAnimation>& entry : _playList)
+        entry->setEnabled(true);
+}
+
+void LevelTransitionAndScoreScreen::disable(std::string_view name)
+{
+    const auto found = std::ranges::find(_playList, name, &IScoreAnimation::name);
+    if (found != _playList.end())
+        (*found)->setEnabled(false);
+}
+
+void LevelTransitionAndScoreScreen::disableType(std::string_view type)
+{
+    for (const Ref<IScoreAnimation>& entry : _playList) {
+        if (entry->type() == type)
+            entry->setEnabled(false);
     }
-    _armature->bone(ScoreConstants::ANIMATION_LEVELS_DIGIT)->setVisible(hasDigits);
-    _armature->bone(ScoreConstants::ANIMATION_LEVELS_DIGITS)->setVisible(hasDigits);
+}
+
+void LevelTransitionAndScoreScreen::setBonesVisible(std::initializer_list<const char*> bones, bool isVisible)
+{
+    for (const char* bone : bones)
+        _armature->bone(bone)->setVisible(isVisible);
 }
 
 void LevelTransitionAndScoreScreen::showNextPoppingFigure()
@@ -95,7 +142,7 @@ void LevelTransitionAndScoreScreen::showNextPoppingFigure()
     if (turn == 0)
         _poppingFigures = ArrayShuffler::shuffleVectorOfStrings(_poppingFigures);
     for (const std::string& figure : _poppingFigures)
-        _armature->bone(substitute(ScoreConstants::ANIMATION_FIGUREPOPPING_BONE_TEMPLATE, figure))
+        _armature->bone(substitute(Names::ANIMATION_FIGUREPOPPING_BONE_TEMPLATE, figure))
             ->setVisible(figure == _poppingFigures[turn]);
 }
 

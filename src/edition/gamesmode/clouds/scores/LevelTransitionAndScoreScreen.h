@@ -1,11 +1,10 @@
 #pragma once
 
 #include "edition/gamesmode/clouds/CloudsAssets.h"
+#include "edition/gamesmode/clouds/scores/ScoreAnimation.h"
 #include "library/BoardSet.h"
 #include "library/dependencies/views/View.h"
 #include "library/media/SoundManager.h"
-
-#include <deque>
 
 namespace lunko::clouds {
 
@@ -39,30 +38,23 @@ public:
     void resetNumberOfTries() override { _numberOfTries = 0; }
 
 private:
-    /// An animation and its sound. Each has a player of its own, so that a sound rings on into the next animation.
-    struct ScoreAnimation {
-        std::string name;
-        Ref<Sound> sound;
-        Ref<ISoundPlayer> soundPlayer;
-    };
-
-    void playNextThen(SingleEvent<>& completeEvent);
-    void showBones(std::size_t stars, bool hasDigits);
+    /// Plays the first enabled entry from that one on, then the next enabled one after each, until the entry of that
+    /// name has played.
+    void playFrom(std::size_t index, const char* lastEntryName, SingleEvent<>& completeEvent);
+    void enableAll();
+    void disable(std::string_view name);
+    void disableType(std::string_view type);
+    void setBonesVisible(std::initializer_list<const char*> bones, bool isVisible);
     void showNextPoppingFigure();
 
     Ref<PooledArmature> _armature;
-    ScoreAnimation _enter;
-    std::vector<ScoreAnimation> _stars;
-    ScoreAnimation _figurePopping;
-    ScoreAnimation _allOut;
-    ScoreAnimation _level;
-    ScoreAnimation _comingSoon;
-    ScoreAnimation _exit;
-    std::deque<ScoreAnimation> _playList;
+    /// In the order in which they play.
+    std::vector<Ref<IScoreAnimation>> _playList;
 
     std::vector<std::string> _poppingFigures;
     std::size_t _figuresPopped = 0;
     int _numberOfTries = 0;
+    int _levelNumber = 0;
     SingleEvent<> _levelAnimationCompleteEvent;
     SingleEvent<> _scoreAnimationCompleteEvent;
     SingleEvent<> _endGameAnimationCompleteEvent;

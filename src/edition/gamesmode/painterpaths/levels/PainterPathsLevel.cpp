@@ -11,7 +11,7 @@ Paths PainterPathsLevel::getLevelStepNextGuideLines(IAssets& assets)
     Paths paths;
     while (paths.size() < NUMBER_OF_PATHS_FOR_LEVEL_STEP && !remaining.empty()) {
         const auto chosen = remaining.begin() + choosePath(static_cast<int>(remaining.size()));
-        paths.push_back(make<Path>(*chosen, _configuration.guideArmatureName, assets));
+        paths.push_back(make<Path>(*chosen, _configuration.levelGuideArmatureName, assets));
         remaining.erase(chosen);
     }
     return paths;

@@ -31,7 +31,7 @@ struct LevelConfiguration {
     std::vector<PathConfiguration> guideLineConfigurations;
     std::vector<FigureConfiguration> figureConfigurations;
     std::string solutionArmatureName;
-    std::string guideArmatureName;
+    std::string levelGuideArmatureName;
 };
 
 /// Its paths come in random order.

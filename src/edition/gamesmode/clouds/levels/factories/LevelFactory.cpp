@@ -5,8 +5,9 @@
 
 namespace lunko::clouds {
 
-LevelFactory::LevelFactory(const IBoardSet& boardSet, const LevelLayout& layout)
-    : _layout(layout), _figures(ArrayShuffler::shuffleVectorOfStrings(boardSet.figuresAliases())),
+LevelFactory::LevelFactory(const IBoardSet& boardSet, LevelClass levelClass, std::size_t numberOfPairs)
+    : _levelClass(levelClass), _numberOfPairs(numberOfPairs),
+      _figures(ArrayShuffler::shuffleVectorOfStrings(boardSet.figuresAliases())),
       _clouds{
           {LunkoTownBoardSet::FIREMAN, {"cloud_extinguisher", "cloud_fireman_hat"}},
           {LunkoTownBoardSet::PAINTER, {"cloud_palete", "cloud_pencil"}},
@@ -21,9 +22,9 @@ LevelFactory::LevelFactory(const IBoardSet& boardSet, const LevelLayout& layout)
 Ref<ILevel> LevelFactory::generateLevel()
 {
     FiguresForClouds pairs;
-    while (pairs.size() < _layout.pairs)
+    while (pairs.size() < _numberOfPairs)
         pairs.push_back(nextPair());
-    return make<CloudsLevel>(std::move(pairs), _gameObjectFactory, _layout);
+    return _levelClass(std::move(pairs), _gameObjectFactory);
 }
 
 FigureForCloud LevelFactory::nextPair()
@@ -43,6 +44,10 @@ const std::string& LevelFactory::getNextCloudForFigure(const std::string& figure
     std::swap(clouds.front(), clouds.back());
     return clouds.front();
 }
+
+LevelTutorialFactory::LevelTutorialFactory(const IBoardSet& boardSet)
+    : LevelFactory(boardSet, &levelClass<LevelTutorial>, 1)
+{}
 
 FigureForCloud LevelTutorialFactory::nextPair()
 {
