@@ -39,6 +39,8 @@ bool isOut(const scene::SeenArmature& seen)
 struct Catch {
     std::string figure;
     std::string location;
+    /// What was seen: the figure, its sick twin, or the bag.
+    std::string seen;
 };
 
 /// What peeks that a player would catch, and with which figure.
@@ -49,11 +51,12 @@ std::vector<Catch> catchable(bool alsoSick)
         if (!isOut(seen))
             continue;
         if (FIGURES.contains(seen.name))
-            catches.push_back({seen.name, locationOf(seen)});
+            catches.push_back({seen.name, locationOf(seen), seen.name});
         else if (seen.name == "bag")
-            catches.push_back({"doctor", locationOf(seen)});
-        else if (alsoSick && seen.name.ends_with("_sick"))
-            catches.push_back({seen.name.substr(0, seen.name.find('_')), locationOf(seen)});
+            catches.push_back({"doctor", locationOf(seen), seen.name});
+        else if (const std::string twin = seen.name.substr(0, seen.name.find('_'));
+                 alsoSick && FIGURES.contains(twin) && seen.name == twin + "_sick")
+            catches.push_back({twin, locationOf(seen), seen.name});
     }
     return catches;
 }
@@ -88,6 +91,23 @@ protected:
             wait(REACTION_TIME);
             for (const Catch& target : seen)
                 visit(target.figure, target.location);
+            wait(100);
+        }
+        return stars();
+    }
+
+    /// Catches that many peeks, then waits for the score, and gives the stars.
+    int catchSome(int catches)
+    {
+        for (int caught = 0; caught < catches;) {
+            const std::vector<Catch> seen = catchable(false);
+            if (seen.empty()) {
+                wait(50);
+                continue;
+            }
+            wait(REACTION_TIME);
+            visit(seen.front().figure, seen.front().location);
+            ++caught;
             wait(100);
         }
         return stars();
@@ -185,6 +205,78 @@ TEST_F(DoraTagJourney, TheFirstLevelAsksForTheDoctorAtTheShopAndShowsHowWhenTime
     ASSERT_TRUE(untilSeen(1000, "catch_me_tutorial", "figure_placed"));
     EXPECT_FALSE(isSounding("55_tutorial"));
     EXPECT_EQ(stars(), 3);
+}
+
+TEST_F(DoraTagJourney, EveryPeekCountsSoThatAFewCatchesAreNotThreeStars)
+{
+    const struct {
+        int level;
+        int catches;
+        int stars;
+    } cases[] = {
+        // Timed peeks, one at a time: the other nine or so go uncaught.
+        {3, 1, 0},
+        // A peek that waits to be caught: one caught and one left out of two.
+        {4, 1, 2},
+        {4, 4, 3},
+        // Two at a time: both of the first peek, then two left out.
+        {6, 2, 2},
+    };
+    for (const auto& [level, catches, stars] : cases) {
+        SCOPED_TRACE("level " + std::to_string(level) + ", " + std::to_string(catches) + " caught");
+        play(level);
+        EXPECT_EQ(catchSome(catches), stars);
+        pressGamesButton();
+        wait(2000);
+    }
+}
+
+TEST_F(DoraTagJourney, SickCatchesCostAPointAndEachBagCuresOne)
+{
+    play(22);
+    int sick = 0;
+    while (!scene::armature(SCORE_BOARD, "exit")) {
+        const std::vector<Catch> seen = catchable(true);
+        if (seen.empty()) {
+            wait(50);
+            continue;
+        }
+        wait(REACTION_TIME);
+        for (const Catch& target : seen) {
+            sick += target.seen.ends_with("_sick");
+            visit(target.figure, target.location);
+        }
+        wait(100);
+    }
+    const int healthy = std::stoi(boardText("painter_count"));
+    EXPECT_EQ(boardText("sick_count"), std::to_string(sick));
+    EXPECT_EQ(boardText("bag_count"), "1");
+    EXPECT_EQ(boardText("doctor_count"), "hidden");
+    ASSERT_GT(sick, 1);
+
+    require(untilSeen(30000, SCORE_SCREEN, "score_exit"));
+    const std::string total = std::to_string((healthy - sick + 1) * 123);
+    EXPECT_TRUE(until(400, [&] { return showsText(total); })) << total;
+}
+
+TEST_F(DoraTagJourney, TheBoardShowsInColourWhatIsInPlayAndNoBagBeforeTheBagLevels)
+{
+    play(11);
+    const auto icons = [](std::string_view animation) {
+        std::set<std::string> names;
+        for (const scene::SeenArmature& icon : scene::armatures("catchme/icon_*", animation))
+            names.insert(icon.name.substr(icon.name.find('_') + 1));
+        return names;
+    };
+    EXPECT_EQ(icons("counter_not_active").size(), 1u);
+    EXPECT_EQ(icons("idle").size(), 3u);
+    EXPECT_FALSE(scene::armature("catchme/icon_bag"));
+    EXPECT_FALSE(scene::armature("catchme/icon_sick"));
+
+    EXPECT_EQ(catchAll(), 3);
+    awaitPlay(12);
+    EXPECT_THAT(icons(""), ::testing::ElementsAre("chef", "doctor", "fireman", "painter"));
+    EXPECT_THAT(icons("counter_not_active"), ::testing::IsEmpty());
 }
 
 TEST_F(DoraTagJourney, LeavingIsClean)
