@@ -19,6 +19,11 @@ CatchMeLevel::CatchMeLevel(std::vector<std::string> figures, std::vector<std::st
 void CatchMeLevel::prepareLevel(CatchMeGameController& controller)
 {
     controller.locationProvider()->fillPossibleLocations(_possibleLocations);
+    controller.addTimedPeek(makePeek());
+}
+
+Ref<IntervalPeek> CatchMeLevel::makePeek() const
+{
     const bool isTimed = _intervalTime > 0;
     const auto peek = make<IntervalPeek>(_figures, _possibleLocations, _figuresPeekedAtOnce,
                                          isTimed ? _intervalTime : IntervalPeek::NO_INTERVAL, _hasDoctorBag);
@@ -32,7 +37,7 @@ void CatchMeLevel::prepareLevel(CatchMeGameController& controller)
                 _figures[static_cast<std::size_t>(runtime().random().next() * static_cast<double>(_figures.size()))]);
         peek->shufleFigureList();
     }
-    controller.addTimedPeek(peek);
+    return peek;
 }
 
 Ref<ITutorialController> CatchMeLevel::createTutorial(ICatchMeAssets&, Ref<ISoundPlayer>)

@@ -74,6 +74,8 @@ public:
     void setFiguresPeekedAtOnce(int count) override { _figuresPeekedAtOnce = count; }
 
     void setChallengeNarration(NarrationGetter narration) { _narration = narration; }
+    /// A new description of the level's peeks; in a level with sick figures, with a schedule drawn anew.
+    Ref<IntervalPeek> makePeek() const;
     /// How many healthy entries the schedule gets.
     int healthyFiguresNumber() const { return _healtyFiguresNumber; }
     int countableFiguresNumber() const { return _countableFiguresNumber; }
