@@ -42,7 +42,7 @@ protected:
     static std::vector<FigureForLocation> firstPeek(const Ref<IntervalPeek>& peek, Ref<FreeLocationProvider> pool)
     {
         std::vector<FigureForLocation> shown;
-        const auto driver = make<ContinousPeekInterval>(peek, std::move(pool));
+        const auto driver = make<ContinuousPeekInterval>(peek, std::move(pool));
         driver->figuresPeekingEvent().set(Handler<const std::vector<FigureForLocation>&, IPeekInterval&>::unowned(
             [&](const std::vector<FigureForLocation>& pairs, IPeekInterval&) { shown = pairs; }));
         driver->startIntervals();

@@ -11,9 +11,9 @@ public:
     virtual Ref<Sound> boardEnterSound() = 0;
     virtual Ref<Sound> boardExitSound() = 0;
     virtual Ref<Sound> levelEnterSound() = 0;
-    virtual Ref<Sound> levelChallangeEnterSound() = 0;
+    virtual Ref<Sound> levelChallengeEnterSound() = 0;
     virtual Ref<Sound> levelCountDownSound() = 0;
-    virtual Ref<Sound> levelChallangeExitSound() = 0;
+    virtual Ref<Sound> levelChallengeExitSound() = 0;
     virtual Ref<Sound> scoreEnterSound() = 0;
     virtual Ref<Sound> scoreEnterScoreSound() = 0;
     virtual Ref<Sound> scoreFigureCountSound() = 0;
@@ -40,9 +40,9 @@ public:
     Ref<Sound> boardEnterSound() override { return effect("BoardEnter"); }
     Ref<Sound> boardExitSound() override { return effect("BoardExit"); }
     Ref<Sound> levelEnterSound() override { return effect("LevelEnter"); }
-    Ref<Sound> levelChallangeEnterSound() override { return effect("LevelChallangeEnter"); }
+    Ref<Sound> levelChallengeEnterSound() override { return effect("LevelChallangeEnter"); }
     Ref<Sound> levelCountDownSound() override { return effect("LevelCountDown"); }
-    Ref<Sound> levelChallangeExitSound() override { return effect("LevelChallangeExit"); }
+    Ref<Sound> levelChallengeExitSound() override { return effect("LevelChallangeExit"); }
     Ref<Sound> scoreEnterSound() override { return effect("ScoreEnter"); }
     Ref<Sound> scoreEnterScoreSound() override { return effect("ScoreEnterScore"); }
     Ref<Sound> scoreFigureCountSound() override { return effect("ScoreFigureCount"); }

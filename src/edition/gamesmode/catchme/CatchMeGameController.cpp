@@ -18,9 +18,9 @@ CatchMeGameController::CatchMeGameController(const Ref<ICatchMeGameView>& view,
                                              const Ref<ICatchMeGameUnlockBuilder>& unlockBuilder,
                                              Ref<IBoardSet> aliases, Ref<ICheater> cheater,
                                              const Ref<ISoundMixer>& soundMixer,
-                                             Ref<IAnalyticsService> analyiticsService)
+                                             Ref<IAnalyticsService> analyticsService)
     : GameViewController(view, unlockBuilder->buildGamesUnlockController(), soundMixer, GAME_NAME), _view(view),
-      _boardSet(std::move(aliases)), _cheater(std::move(cheater)), _analyticsService(std::move(analyiticsService)),
+      _boardSet(std::move(aliases)), _cheater(std::move(cheater)), _analyticsService(std::move(analyticsService)),
       _soundManager(soundMixer->newSoundManager()), _soundPlayer(_soundManager->newSoundPlayer()),
       _levels(make<CatchMeLevelsGenerator>(_boardSet)), _locationProvider(make<FreeLocationProvider>()),
       _gameState(make<GameState>(*_boardSet))
@@ -82,7 +82,7 @@ void CatchMeGameController::startLevel()
 void CatchMeGameController::addTimedPeek(const Ref<IIntervalPeek>& peek)
 {
     if (peek->peekInterval() == IntervalPeek::NO_INTERVAL)
-        _peekIntervals.push_back(make<ContinousPeekInterval>(peek, _locationProvider));
+        _peekIntervals.push_back(make<ContinuousPeekInterval>(peek, _locationProvider));
     else
         _peekIntervals.push_back(make<TimedPeekInterval>(peek, _locationProvider));
 }
@@ -239,7 +239,7 @@ void CatchMeGameController::onScoreBoardRemoved()
     const int cured = sick == 0 ? 0 : std::min(sick, _gameState->numberOfBags());
     LOGGER.debug("Playing score animations");
     _scoreScreen->playScoreAnimations(
-        _gameState->score() + cured, _gameState->numberOfPeakedFigures(),
+        _gameState->score() + cured, _gameState->numberOfPeekedFigures(),
         _gameState->getFiguresScores(_level->figures(), _level->hasSickFigure(), _level->hasDoctorBag()));
 }
 
@@ -258,7 +258,7 @@ void CatchMeGameController::nextLevel()
         return;
     }
     _levelScreen->transitionLevelAnimationCompleteEvent().set({this, [this] { finishGame(); }});
-    _levelScreen->playCoomingSoonAnimation();
+    _levelScreen->playComingSoonAnimation();
 }
 
 void CatchMeGameController::updateUnlockedLevels()

@@ -28,7 +28,7 @@ public:
 
     CatchMeGameController(const Ref<ICatchMeGameView>& view, const Ref<ICatchMeGameUnlockBuilder>& unlockBuilder,
                           Ref<IBoardSet> aliases, Ref<ICheater> cheater, const Ref<ISoundMixer>& soundMixer,
-                          Ref<IAnalyticsService> analyiticsService);
+                          Ref<IAnalyticsService> analyticsService);
 
     void onElementAttached(const Ref<ToyFigure>& figure, const Ref<ToyLocation>& location) override;
     int currentLevelNumber() const override { return _levels->currentLevelIndex() + 1; }

@@ -42,7 +42,7 @@ public:
     void addScore(int points) { _score += points; }
     int score() const { return _score; }
     void increasePeekedFigureCount() { ++_peekedCount; }
-    int numberOfPeakedFigures() const { return _peekedCount; }
+    int numberOfPeekedFigures() const { return _peekedCount; }
 
 private:
     std::map<std::string, std::string> _peeking;

@@ -15,7 +15,7 @@ IntervalPeek::IntervalPeek(std::vector<std::string> figures, std::vector<std::st
       _figuresPeekingAtOnce(figuresPeekingAtOnce), _peekInterval(peekInterval), _hasDoctorBag(hasDoctorBag)
 {}
 
-void IntervalPeek::shufleFigureList()
+void IntervalPeek::shuffleFigureList()
 {
     _schedule = ArrayShuffler::shuffleVectorOfStrings(_schedule);
     if (_hasDoctorBag)
@@ -113,7 +113,7 @@ void PeekInterval::endPeek()
     _hidingEvent.invoke();
 }
 
-void ContinousPeekInterval::triggerNextPeekInterval()
+void ContinuousPeekInterval::triggerNextPeekInterval()
 {
     if (isPeeking()) {
         endPeek();

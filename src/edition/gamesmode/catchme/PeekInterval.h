@@ -40,7 +40,7 @@ public:
     void addFigureToList(const std::string& id) { _schedule.push_back(id); }
     void addCountableFigures(const std::string& id) { _schedule.push_back(id); }
     /// A new random order; with bags, no bag comes before the first sick figure or after the last.
-    void shufleFigureList();
+    void shuffleFigureList();
 
     /// Among the sick figures and bags, the first becomes a sick one and the last a bag, where there are both.
     static void putBagsInRightSequence(std::vector<std::string>& schedule);
@@ -126,9 +126,9 @@ private:
 };
 
 /// A peek lasts until all of its figures are caught; the first shows at the start.
-class ContinousPeekInterval final : public PeekInterval {
+class ContinuousPeekInterval final : public PeekInterval {
 public:
-    ContinousPeekInterval(Ref<IIntervalPeek> peek, Ref<FreeLocationProvider> locations)
+    ContinuousPeekInterval(Ref<IIntervalPeek> peek, Ref<FreeLocationProvider> locations)
         : PeekInterval(std::move(peek), std::move(locations))
     {}
 

@@ -32,10 +32,10 @@ Ref<IntervalPeek> CatchMeLevel::makePeek() const
             for (int entry = 0; entry < count; ++entry)
                 peek->addFigureToList(id);
         }
-        for (int entry = 0; entry < _healtyFiguresNumber; ++entry)
+        for (int entry = 0; entry < _healthyFiguresNumber; ++entry)
             peek->addFigureToList(
                 _figures[static_cast<std::size_t>(runtime().random().next() * static_cast<double>(_figures.size()))]);
-        peek->shufleFigureList();
+        peek->shuffleFigureList();
     }
     return peek;
 }
@@ -67,7 +67,7 @@ void CatchMeLevel::addDoctorBag(int number)
 void CatchMeLevel::makeCountableFigures()
 {
     const double slots = _figuresPeekedAtOnce * _levelTime / (static_cast<double>(_intervalTime) / 1000.0);
-    _healtyFiguresNumber = static_cast<int>(slots) - _countableFiguresNumber - 1;
+    _healthyFiguresNumber = static_cast<int>(slots) - _countableFiguresNumber - 1;
 }
 
 Ref<ITutorialController> Level1Tutorial::createTutorial(ICatchMeAssets& assets, Ref<ISoundPlayer> soundPlayer)

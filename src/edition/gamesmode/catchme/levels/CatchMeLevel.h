@@ -77,7 +77,7 @@ public:
     /// A new description of the level's peeks; in a level with sick figures, with a schedule drawn anew.
     Ref<IntervalPeek> makePeek() const;
     /// How many healthy entries the schedule gets.
-    int healthyFiguresNumber() const { return _healtyFiguresNumber; }
+    int healthyFiguresNumber() const { return _healthyFiguresNumber; }
     int countableFiguresNumber() const { return _countableFiguresNumber; }
     const std::map<std::string, int>& countableFigures() const { return _countableFiguresMapper; }
 
@@ -86,7 +86,7 @@ private:
     bool _hasDoctorBag = false;
     bool _hasSickFigure = false;
     int _countableFiguresNumber = 0;
-    int _healtyFiguresNumber = 0;
+    int _healthyFiguresNumber = 0;
     std::vector<std::string> _possibleLocations;
     double _levelTime = 0;
     int _intervalTime = 0;

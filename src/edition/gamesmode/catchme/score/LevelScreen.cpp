@@ -41,7 +41,7 @@ LevelScreen::LevelScreen(ICatchMeAssets& assets, ISoundManager& soundManager)
     _challengeEnter = make<AnimationSequenceController>(
         _armature, AnimationSequence{C::LEVEL_ANIMATION_CHALLENGE_ENTER, C::LEVEL_ANIMATION_CHALLENGE_NARRATION},
         _player);
-    _challengeEnter->setSoundForAnimation(assets.levelChallangeEnterSound(), C::LEVEL_ANIMATION_CHALLENGE_ENTER);
+    _challengeEnter->setSoundForAnimation(assets.levelChallengeEnterSound(), C::LEVEL_ANIMATION_CHALLENGE_ENTER);
     _challengeEnter->setLastAnimationAsLoop();
     _challengeEnter->animationSequenceCompleteEvent().set(
         {this, [this] {
@@ -54,7 +54,7 @@ LevelScreen::LevelScreen(ICatchMeAssets& assets, ISoundManager& soundManager)
     _challengeExit = make<AnimationSequenceController>(
         _armature, AnimationSequence{C::LEVEL_ANIMATION_COUNTDOWN, C::LEVEL_ANIMATION_CHALLENGE_EXIT}, _player);
     _challengeExit->setSoundForAnimation(assets.levelCountDownSound(), C::LEVEL_ANIMATION_COUNTDOWN);
-    _challengeExit->setSoundForAnimation(assets.levelChallangeExitSound(), C::LEVEL_ANIMATION_CHALLENGE_EXIT);
+    _challengeExit->setSoundForAnimation(assets.levelChallengeExitSound(), C::LEVEL_ANIMATION_CHALLENGE_EXIT);
     _challengeExit->animationSequenceCompleteEvent().set({this, [this] { end(); }});
 }
 
@@ -93,7 +93,7 @@ void LevelScreen::onChallengeShown()
     _challengeExit->playAnimationSequence();
 }
 
-void LevelScreen::playCoomingSoonAnimation()
+void LevelScreen::playComingSoonAnimation()
 {
     addChild(_armature->display());
     _armature->stop();

@@ -18,7 +18,7 @@ public:
     /// The screen has left.
     virtual SingleEvent<>& transitionLevelAnimationCompleteEvent() = 0;
     /// After the last level, in place of a number.
-    virtual void playCoomingSoonAnimation() = 0;
+    virtual void playComingSoonAnimation() = 0;
 };
 
 class LevelScreen final : public View, public ILevelScreen {
@@ -30,7 +30,7 @@ public:
 
     void playLevelAnimations(int levelNumber, const std::vector<std::string>& figures, Ref<Sound> narration) override;
     SingleEvent<>& transitionLevelAnimationCompleteEvent() override { return _completeEvent; }
-    void playCoomingSoonAnimation() override;
+    void playComingSoonAnimation() override;
 
     /// The word by which the art names a number from 1 to 26: "one", ..., "thireteen", ..., "twenty_six".
     static std::string word(int number);
