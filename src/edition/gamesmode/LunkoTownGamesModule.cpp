@@ -1,6 +1,7 @@
 #include "edition/gamesmode/LunkoTownGamesModule.h"
 
 #include "edition/gamesmode/GamesModeAssets.h"
+#include "edition/gamesmode/catchme/CatchMeModule.h"
 #include "edition/gamesmode/clouds/CloudsModule.h"
 #include "edition/gamesmode/gamesProviders/GamesConfigurationsProvider.h"
 #include "edition/gamesmode/painterpaths/PainterPathsModule.h"
@@ -13,6 +14,7 @@ void LunkoTownGamesModule::configure(Injector& injector) const
     injector.bind<IGamesModeSwitcherAssets, GamesModeSwitcherAssets>();
     injector.bind<IGamesModeSelectionAssets, GamesModeSelectionAssets>();
     injector.bindShared<IGamesConfigurationsProvider, GamesConfigurationsProvider>();
+    injector.install(catchme::CatchMeModule());
     injector.install(clouds::CloudsModule());
     injector.install(painterpaths::PainterPathsModule());
     injector.install(reciperace::RecipeRaceModule());

@@ -279,7 +279,7 @@ TEST_P(EveryGameJourney, OpensWithItsFilmAndMenuAndIsLeftByTheGamesButton)
     EXPECT_EQ(events().count("Game.End"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryGameJourney, ::testing::Values(PAINTER_PATH, CLOUD_BUSTER, RECIPE_RACE),
+INSTANTIATE_TEST_SUITE_P(, EveryGameJourney, ::testing::Values(PAINTER_PATH, CLOUD_BUSTER, RECIPE_RACE, DORA_TAG),
                          [](const auto& game) { return game.param.key; });
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "edition/gamesmode/gamesProviders/GamesControllerProviders.h"
 
+#include "edition/gamesmode/catchme/CatchMeGameController.h"
 #include "edition/gamesmode/clouds/CloudsViewController.h"
 #include "edition/gamesmode/painterpaths/PainterPathsViewController.h"
 #include "edition/gamesmode/reciperace/RecipeRaceController.h"
@@ -8,7 +9,7 @@ namespace lunko {
 
 Ref<IGameControllerProvider> GamesControllerProviders::CatchMeProvider() const
 {
-    return nullptr; // providerOf<catchme::CatchMeGameController>()
+    return providerOf<catchme::CatchMeGameController>();
 }
 
 Ref<IGameControllerProvider> GamesControllerProviders::ConnectTheDotsProvider() const

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "edition/gamesmode/catchme/levels/LevelFactory.h"
+
+namespace lunko::catchme {
+
+/// The 26 levels, each an `ICatchMeLevel`. Every new sequence draws the figures of its levels anew.
+class CatchMeLevelsGenerator final : public LevelsGenerator {
+public:
+    explicit CatchMeLevelsGenerator(const Ref<IBoardSet>& boardSet);
+
+    /// The rows, in level order.
+    static std::vector<LevelRow> levelTable();
+};
+
+} // namespace lunko::catchme
