@@ -53,6 +53,15 @@ protected:
     Ref<CatchMeLevelsGenerator> levels = make<CatchMeLevelsGenerator>(boardSet);
 };
 
+TEST_F(CatchMeLevelsTest, EachLevelIsPlayedByItsOwnClass)
+{
+    EXPECT_NE(std::dynamic_pointer_cast<Level1Tutorial>(level(1)), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<Level8>(level(8)), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<Level21>(level(21)), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<Level26>(level(26)), nullptr);
+    EXPECT_EQ(levels->totalLevels(), 26);
+}
+
 TEST_F(CatchMeLevelsTest, TheSickLevelsScheduleTheirSickFiguresBagsAndHealthySlots)
 {
     const struct {

@@ -113,4 +113,36 @@ public:
     void doctorBagTutorialStop(Timer& levelTimer, ICatchMeGameView& view) override;
 };
 
+/// A level that is what its row of the table makes it, and nothing more.
+template <int NUMBER>
+class NumberedLevel final : public CatchMeLevel {
+public:
+    using CatchMeLevel::CatchMeLevel;
+};
+
+using Level2 = NumberedLevel<2>;
+using Level3 = NumberedLevel<3>;
+using Level4 = NumberedLevel<4>;
+using Level5 = NumberedLevel<5>;
+using Level6 = NumberedLevel<6>;
+using Level7 = NumberedLevel<7>;
+using Level8 = NumberedLevel<8>;
+using Level9 = NumberedLevel<9>;
+using Level10 = NumberedLevel<10>;
+using Level11 = NumberedLevel<11>;
+using Level12 = NumberedLevel<12>;
+using Level13 = NumberedLevel<13>;
+using Level14 = NumberedLevel<14>;
+using Level15 = NumberedLevel<15>;
+using Level16 = NumberedLevel<16>;
+using Level17 = NumberedLevel<17>;
+using Level18 = NumberedLevel<18>;
+using Level19 = NumberedLevel<19>;
+using Level20 = NumberedLevel<20>;
+using Level22 = NumberedLevel<22>;
+using Level23 = NumberedLevel<23>;
+using Level24 = NumberedLevel<24>;
+using Level25 = NumberedLevel<25>;
+using Level26 = NumberedLevel<26>;
+
 } // namespace lunko::catchme

@@ -1,13 +1,13 @@
 #include "edition/gamesmode/catchme/levels/CatchMeLevelsGenerator.h"
 
 #include "edition/LunkoTownBoardSet.h"
+#include "library/util/Ensure.h"
 
 namespace lunko::catchme {
 
 namespace {
 
 using Set = LunkoTownBoardSet;
-using Kind = LevelRow::Kind;
 using Sick = std::vector<std::pair<std::string, int>>;
 
 constexpr int TIMED = 3000;
@@ -42,7 +42,6 @@ std::vector<LevelRow> CatchMeLevelsGenerator::levelTable()
         {.figures = {Set::DOCTOR},
          .seconds = 20,
          .narration = &ICatchMeAssets::tutorialOpeningSound,
-         .kind = Kind::Tutorial,
          .isAtShopOnly = true},
         drawn(1, 1, 0, 20),
         drawn(1, 1, TIMED, 30),
@@ -72,14 +71,25 @@ std::vector<LevelRow> CatchMeLevelsGenerator::levelTable()
     };
     rows[1].narration = &ICatchMeAssets::levelLookWhosHidingSound;
     rows[15].narration = &ICatchMeAssets::winterNarrationSound;
-    rows[20].kind = Kind::BagTutorial;
     return rows;
+}
+
+template <class... Factories>
+void CatchMeLevelsGenerator::addFactories(const Ref<IBoardSet>& boardSet)
+{
+    std::vector<LevelRow> rows = levelTable();
+    Ensure::arraySizeEquals(rows, sizeof...(Factories));
+    std::size_t index = 0;
+    (addLevelFactory(make<Factories>(boardSet, std::move(rows[index++]))), ...);
 }
 
 CatchMeLevelsGenerator::CatchMeLevelsGenerator(const Ref<IBoardSet>& boardSet)
 {
-    for (LevelRow& row : levelTable())
-        addLevelFactory(make<LevelFactory>(boardSet, std::move(row)));
+    addFactories<LevelOneTutorialFactory, Level2Factory, Level3Factory, Level4Factory, Level5Factory, Level6Factory,
+                 Level7Factory, Level8Factory, Level9Factory, Level10Factory, Level11Factory, Level12Factory,
+                 Level13Factory, Level14Factory, Level15Factory, Level16Factory, Level17Factory, Level18Factory,
+                 Level19Factory, Level20Factory, Level21Factory, Level22Factory, Level23Factory, Level24Factory,
+                 Level25Factory, Level26Factory>(boardSet);
 }
 
 } // namespace lunko::catchme

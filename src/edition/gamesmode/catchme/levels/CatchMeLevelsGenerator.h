@@ -11,6 +11,11 @@ public:
 
     /// The rows, in level order.
     static std::vector<LevelRow> levelTable();
+
+private:
+    /// One factory for each row, in order.
+    template <class... Factories>
+    void addFactories(const Ref<IBoardSet>& boardSet);
 };
 
 } // namespace lunko::catchme

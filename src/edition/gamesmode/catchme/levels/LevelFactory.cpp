@@ -24,12 +24,7 @@ Ref<ILevel> LevelFactory::generateLevel()
     std::vector<std::string> locations =
         _row.isAtShopOnly ? std::vector<std::string>{LunkoTownBoardSet::SHOP} : _boardSet->locationsAliases();
 
-    Ref<CatchMeLevel> level;
-    switch (_row.kind) {
-    case LevelRow::Kind::Tutorial: level = make<Level1Tutorial>(std::move(figures), std::move(locations)); break;
-    case LevelRow::Kind::BagTutorial: level = make<Level21>(std::move(figures), std::move(locations)); break;
-    case LevelRow::Kind::Plain: level = make<CatchMeLevel>(std::move(figures), std::move(locations)); break;
-    }
+    const Ref<CatchMeLevel> level = makeLevel(std::move(figures), std::move(locations));
     level->setFiguresPeekedAtOnce(_row.atOnce);
     level->setLevelTime(_row.seconds);
     level->setIntervalTime(_row.interval);
