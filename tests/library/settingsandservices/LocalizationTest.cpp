@@ -166,11 +166,12 @@ TEST_F(LocalizationTest, ArabicIsJoinedAndRunsFromTheRightOnTheScreen)
     choose("ar");
     EXPECT_EQ(inkHeights(show("سلم", {.fontSize = 80})).size(), 1u) << "three letters, joined";
 
-    // A letter and a full stop: the line's direction alone decides on which side the stop lies.
-    const auto madeInArabic = show("I.", {.fontSize = 80});
+    // An alef and a full stop: the line's direction alone decides on which side the stop lies. A text of ASCII alone,
+    // such as an English one, is laid out from the left in any field, so that its punctuation stays where it belongs.
+    const auto madeInArabic = show("ا.", {.fontSize = 80});
     choose("en");
     const std::vector<int> rightToLeft = inkHeights(madeInArabic);
-    const std::vector<int> leftToRight = inkHeights(show("I.", {.fontSize = 80}));
+    const std::vector<int> leftToRight = inkHeights(show("ا.", {.fontSize = 80}));
     EXPECT_LT(rightToLeft.at(0), rightToLeft.at(1));
     EXPECT_GT(leftToRight.at(0), leftToRight.at(1));
 }
