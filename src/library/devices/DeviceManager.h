@@ -2,6 +2,9 @@
 
 #include "runtime/core/Object.h"
 
+#include <functional>
+#include <map>
+#include <string>
 #include <string_view>
 
 namespace lunko {
@@ -21,9 +24,15 @@ public:
 
 class DeviceManager {
 public:
+    DeviceManager();
+
     /// Chosen by the operating system's description, which on iOS ends in the model.
     Ref<IDeviceInfo> getDeviceInfo() const;
-    static Ref<IDeviceInfo> deviceInfoFor(std::string_view operatingSystem);
+    Ref<IDeviceInfo> deviceInfoFor(std::string_view operatingSystem) const;
+
+private:
+    /// The iOS models whose sizes are known, by their exact model strings.
+    std::map<std::string, std::function<Ref<IDeviceInfo>()>, std::less<>> _iosDeviceMap;
 };
 
 } // namespace lunko

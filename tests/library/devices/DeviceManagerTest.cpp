@@ -17,7 +17,7 @@ TEST_F(DeviceManagerTest, KnownIosModelsHaveFixedSizesAndAllElseTheScreens)
                                        {"iPhone OS 7.1 iPad3,4 ", SCREEN},
                                        {"Linux iPad3,4", SCREEN},
                                        {"", SCREEN}}) {
-        const Ref<IDeviceInfo> device = DeviceManager::deviceInfoFor(system);
+        const Ref<IDeviceInfo> device = DeviceManager().deviceInfoFor(system);
         EXPECT_EQ(device->screenWidth(), size.width) << system;
         EXPECT_EQ(device->screenHeight(), size.height) << system;
     }

@@ -12,27 +12,25 @@ AssetsDownloadManager::AssetsDownloadManager(Ref<IStoriesDownloadManager> storie
                                              Ref<ILanguagesDownloadManager> languagesDownloadManager,
                                              Ref<IDownloadProvider> metaDataProvider,
                                              Ref<IContentVersionManager> contentVersionManager)
-    : _phases{{
-          {std::move(storiesDownloadManager), "Story", "Stories download complete. Starting games videos download."},
-          {std::move(gamesDownloadManager), "Game", "Game Download Complete."},
-          {std::move(languagesDownloadManager), "Language", "Language Download Complete. Downloading version file"},
-      }},
-      _metaDataProvider(std::move(metaDataProvider)), _contentVersionManager(std::move(contentVersionManager))
+    : _storiesDownloadManager(std::move(storiesDownloadManager)),
+      _gamesDownloadManager(std::move(gamesDownloadManager)),
+      _languagesDownloadManager(std::move(languagesDownloadManager)), _metaDataProvider(std::move(metaDataProvider)),
+      _contentVersionManager(std::move(contentVersionManager))
 {
-    for (std::size_t phase = 0; phase < _phases.size(); ++phase) {
-        const auto onParsed = [this, phase](int fileCount) {
-            _filesToDownload += fileCount;
-            parseFrom(phase + 1);
-        };
-        const auto onDownloaded = [this, phase] {
-            LOGGER.debug(_phases[phase].completeMessage);
-            downloadFrom(phase + 1);
-        };
-        const auto onFailed = [this, phase] { _assetsDownloadFailedEvent.invoke(_phases[phase].moduleName); };
-        _phases[phase].manager->parsingCompleteEvent().set({this, onParsed});
-        _phases[phase].manager->downloadCompleteEvent().set({this, onDownloaded});
-        _phases[phase].manager->downloadFailedEvent().set({this, onFailed});
-    }
+    using Self = AssetsDownloadManager;
+    _storiesDownloadManager->storiesParsingCompleteEvent().set({this, &Self::onStoriesParsed});
+    _gamesDownloadManager->gamesParsingCompleteEvent().set({this, &Self::onGamesParsed});
+    _languagesDownloadManager->languagesParsingCompleteEvent().set({this, &Self::onLanguagesParsed});
+    _storiesDownloadManager->storiesDownloadCompleteEvent().set({this, &Self::onStoriesDownloaded});
+    _gamesDownloadManager->gamesDownloadCompleteEvent().set({this, &Self::onGamesDownloaded});
+    _languagesDownloadManager->languagesDownloadCompleteEvent().set({this, &Self::onLanguagesDownloaded});
+
+    _storiesDownloadManager->storiesDownloadFailedEvent().set(
+        {this, [this] { _assetsDownloadFailedEvent.invoke("Story"); }});
+    _gamesDownloadManager->gamesDownloadFailedEvent().set(
+        {this, [this] { _assetsDownloadFailedEvent.invoke("Game"); }});
+    _languagesDownloadManager->languagesDownloadFailedEvent().set(
+        {this, [this] { _assetsDownloadFailedEvent.invoke("Language"); }});
     _metaDataProvider->downloadMetaDataFailedEvent().set({this, [this] { _metadataDownloadFailed.invoke(); }});
     _contentVersionManager->downloadVersionFileCompleteEvent().set(
         {this, [this] { _assetsDownloadCompleteEvent.invoke(); }});
@@ -46,7 +44,7 @@ void AssetsDownloadManager::startParsing(const Ref<IDownloadProgressTracker>& pr
     _progressTracker = progressTracker;
     _filesToDownload = 0;
     _isParsed = false;
-    parseFrom(0);
+    _storiesDownloadManager->startStoriesParsing(progressTracker, *_metaDataProvider);
 }
 
 void AssetsDownloadManager::startDownloading()
@@ -55,13 +53,14 @@ void AssetsDownloadManager::startDownloading()
     if (!_isParsed)
         return startParsing(_progressTracker.lock());
     cancelEarlierStart();
-    downloadFrom(0);
+    _storiesDownloadManager->startStoriesDownload();
 }
 
 void AssetsDownloadManager::onDestroy()
 {
-    for (const Phase& phase : _phases)
-        phase.manager->destroy();
+    _storiesDownloadManager->destroy();
+    _gamesDownloadManager->destroy();
+    _languagesDownloadManager->destroy();
     _metaDataProvider->destroy();
     _contentVersionManager->destroy();
     Object::onDestroy();
@@ -69,24 +68,46 @@ void AssetsDownloadManager::onDestroy()
 
 void AssetsDownloadManager::cancelEarlierStart()
 {
-    for (const Phase& phase : _phases)
-        phase.manager->cancel();
+    _storiesDownloadManager->cancel();
+    _gamesDownloadManager->cancel();
+    _languagesDownloadManager->cancel();
 }
 
-void AssetsDownloadManager::parseFrom(std::size_t phase)
+void AssetsDownloadManager::onStoriesParsed(int fileCount)
 {
-    if (phase < _phases.size())
-        return _phases[phase].manager->startParsing(_progressTracker.lock(), *_metaDataProvider);
+    _filesToDownload += fileCount;
+    _gamesDownloadManager->startGamesParsing(_progressTracker.lock(), *_metaDataProvider);
+}
+
+void AssetsDownloadManager::onGamesParsed(int fileCount)
+{
+    _filesToDownload += fileCount;
+    _languagesDownloadManager->startLanguagesParsing(_progressTracker.lock(), *_metaDataProvider);
+}
+
+void AssetsDownloadManager::onLanguagesParsed(int fileCount)
+{
+    _filesToDownload += fileCount;
     _isParsed = true;
     _assetsParsingCompleteEvent.invoke(_filesToDownload);
 }
 
-void AssetsDownloadManager::downloadFrom(std::size_t phase)
+void AssetsDownloadManager::onStoriesDownloaded()
 {
-    if (phase < _phases.size())
-        _phases[phase].manager->startDownload();
-    else
-        _contentVersionManager->downloadVersionFile();
+    LOGGER.debug("Stories download complete. Starting games videos download.");
+    _gamesDownloadManager->startGamesDownload();
+}
+
+void AssetsDownloadManager::onGamesDownloaded()
+{
+    LOGGER.debug("Game Download Complete.");
+    _languagesDownloadManager->startLanguagesDownload();
+}
+
+void AssetsDownloadManager::onLanguagesDownloaded()
+{
+    LOGGER.debug("Language Download Complete. Downloading version file");
+    _contentVersionManager->downloadVersionFile();
 }
 
 } // namespace lunko

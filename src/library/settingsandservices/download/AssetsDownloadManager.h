@@ -24,19 +24,19 @@ public:
     SingleEvent<const std::string&>& assetsDownloadFailedEvent() override { return _assetsDownloadFailedEvent; }
 
 private:
-    struct Phase {
-        Ref<IDownloadPhase> manager;
-        const char* moduleName;
-        const char* completeMessage;
-    };
-
     void onDestroy() override;
 
     void cancelEarlierStart();
-    void parseFrom(std::size_t phase);
-    void downloadFrom(std::size_t phase);
+    void onStoriesParsed(int fileCount);
+    void onGamesParsed(int fileCount);
+    void onLanguagesParsed(int fileCount);
+    void onStoriesDownloaded();
+    void onGamesDownloaded();
+    void onLanguagesDownloaded();
 
-    std::array<Phase, 3> _phases;
+    Ref<IStoriesDownloadManager> _storiesDownloadManager;
+    Ref<IGamesDownloadManager> _gamesDownloadManager;
+    Ref<ILanguagesDownloadManager> _languagesDownloadManager;
     Ref<IDownloadProvider> _metaDataProvider;
     Ref<IContentVersionManager> _contentVersionManager;
     std::weak_ptr<IDownloadProgressTracker> _progressTracker;

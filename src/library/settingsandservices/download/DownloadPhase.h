@@ -6,40 +6,26 @@
 
 namespace lunko {
 
-/// The download of all the stories, all the games or all the language modules. Both halves can be run again, and each
-/// ends with its complete event or with the failed event; only a list that fails is reported by the provider instead.
-class IDownloadPhase : public virtual Object {
-public:
-    /// Gets the list from the provider, then the metadata file of each item that is new or newer. An item whose name is
-    /// not plain is passed over.
-    virtual void startParsing(const Ref<IDownloadProgressTracker>& progressTracker,
-                              IDownloadProvider& metadataProvider) = 0;
-    /// With the number of files that these items list, whether or not they are on the device.
-    virtual SingleEvent<int>& parsingCompleteEvent() = 0;
-
-    /// Downloads the items of the last parse, which must have completed, and enters each in the local list.
-    virtual void startDownload() = 0;
-    virtual SingleEvent<>& downloadCompleteEvent() = 0;
-
-    virtual SingleEvent<>& downloadFailedEvent() = 0;
-    /// Stops the files that are still arriving after a failure.
-    virtual void cancel() = 0;
-};
-
-class DownloadPhase : public virtual IDownloadPhase {
-public:
-    void startParsing(const Ref<IDownloadProgressTracker>& progressTracker,
-                      IDownloadProvider& metadataProvider) override;
-    SingleEvent<int>& parsingCompleteEvent() override { return _parsingCompleteEvent; }
-
-    void startDownload() override;
-    SingleEvent<>& downloadCompleteEvent() override { return _downloadCompleteEvent; }
-
-    SingleEvent<>& downloadFailedEvent() override { return _downloadFailedEvent; }
-    void cancel() override { _itemManager->cancel(); }
-
+/// What the stories, the games and the language modules phases share: the download of all the items of one kind. Both
+/// halves can be run again, and each ends with its complete event or with the failed event; only a list that fails is
+/// reported by the provider instead. Each kind gives these operations the names that the sequencer calls.
+class DownloadPhase : public virtual Object {
 protected:
     DownloadPhase(Ref<ILocalContentList> localList, Ref<IItemDownloadManager> itemManager);
+
+    /// Gets the list from the provider, then the metadata file of each item that is new or newer. An item whose name is
+    /// not plain is passed over.
+    void startParsing(const Ref<IDownloadProgressTracker>& progressTracker, IDownloadProvider& metadataProvider);
+    /// With the number of files that these items list, whether or not they are on the device.
+    SingleEvent<int>& parsingCompleteEvent() { return _parsingCompleteEvent; }
+
+    /// Downloads the items of the last parse, which must have completed, and enters each in the local list.
+    void startDownload();
+    SingleEvent<>& downloadCompleteEvent() { return _downloadCompleteEvent; }
+
+    SingleEvent<>& downloadFailedEvent() { return _downloadFailedEvent; }
+    /// Stops the files that are still arriving after a failure.
+    void cancelDownloads() { _itemManager->cancel(); }
 
     void onDestroy() override;
 
