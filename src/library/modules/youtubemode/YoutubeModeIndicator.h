@@ -18,8 +18,10 @@ public:
 
 class YoutubeModeIndicatorBuilder final : public ModeIndicatorBuilder, public IYoutubeModeIndicatorBuilder {
 public:
+    static constexpr const char* ICON_ARMATURE_NAME = "select_watch_icon";
+
     explicit YoutubeModeIndicatorBuilder(Ref<IYoutubeModeIndicatorAssets> assets)
-        : ModeIndicatorBuilder(std::move(assets), "select_watch_icon")
+        : ModeIndicatorBuilder(std::move(assets), ICON_ARMATURE_NAME)
     {}
 };
 
