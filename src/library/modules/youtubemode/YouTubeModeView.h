@@ -43,7 +43,7 @@ public:
     /// These two do nothing before the assets are ready.
     virtual void addNextButtonListener(Handler<> handler) = 0;
     virtual void addPreviousButtonListener(Handler<> handler) = 0;
-    /// The video site's player does not tell of a video's end, so for now the handler never runs.
+    /// The video site's player does not tell of a video's end, so nothing raises the event.
     virtual void addVideoEndedListener(Handler<const YouTubeViewEvent&> handler) = 0;
     virtual void playVideo(const std::string& videoId) = 0;
     virtual void playerStop() = 0;
