@@ -10,47 +10,81 @@ namespace lunko {
 /// module's texts and narrations in that language. The sequencer runs it last.
 class ILanguagesDownloadManager : public virtual Object {
 public:
+    virtual void startLanguagesDownload() = 0;
     virtual void startLanguagesParsing(const Ref<IDownloadProgressTracker>& progressTracker,
                                        IDownloadProvider& metadataProvider) = 0;
     virtual SingleEvent<int>& languagesParsingCompleteEvent() = 0;
-
-    virtual void startLanguagesDownload() = 0;
     virtual SingleEvent<>& languagesDownloadCompleteEvent() = 0;
     virtual SingleEvent<>& languagesDownloadFailedEvent() = 0;
     /// Stops the files that are still arriving after a failure.
     virtual void cancel() = 0;
 };
 
-class LanguagesDownloadManager final : public DownloadPhase, public ILanguagesDownloadManager {
+class LanguagesDownloadManager final : public DownloadPhase<LanguageModuleData, LanguageModuleFileNames>,
+                                       public ILanguagesDownloadManager {
 public:
-    LanguagesDownloadManager(const Ref<ILanguagesConfigurationParser>& modules,
-                             Ref<ILanguageModuleDownloadManager> languageModuleDownloadManager)
-        : DownloadPhase(modules, std::move(languageModuleDownloadManager)), _modules(modules)
-    {}
+    LanguagesDownloadManager(Ref<ILanguagesConfigurationParser> languagesConfigurationsParser,
+                             const Ref<ILanguageModuleDownloadManager>& languageModuleDownloadManager)
+        : DownloadPhase(languageModuleDownloadManager),
+          _languagesConfigurationsParser(std::move(languagesConfigurationsParser)),
+          _languageModuleDownloadManager(languageModuleDownloadManager)
+    {
+        using Self = LanguagesDownloadManager;
+        _languageModuleDownloadManager->moduleMetaDataCompleteEvent().set(
+            {this, [this](const LanguageModuleFileNames& moduleFileNames) {
+                 onItemParsed(moduleFileNames, static_cast<int>(moduleFileNames.moduleFileNames.size()));
+             }});
+        _languageModuleDownloadManager->moduleDownloadCompleteEvent().set({this, &Self::onItemDownloaded});
+        _languageModuleDownloadManager->moduleDownloadFailedEvent().set({this, &Self::onItemFailed});
+    }
 
+    void startLanguagesDownload() override { startDownload(); }
     void startLanguagesParsing(const Ref<IDownloadProgressTracker>& progressTracker,
                                IDownloadProvider& metadataProvider) override
     {
         startParsing(progressTracker, metadataProvider);
     }
     SingleEvent<int>& languagesParsingCompleteEvent() override { return parsingCompleteEvent(); }
-
-    void startLanguagesDownload() override { startDownload(); }
     SingleEvent<>& languagesDownloadCompleteEvent() override { return downloadCompleteEvent(); }
     SingleEvent<>& languagesDownloadFailedEvent() override { return downloadFailedEvent(); }
-    void cancel() override { cancelDownloads(); }
+    void cancel() override { _languageModuleDownloadManager->cancel(); }
 
 private:
-    void requestList(IDownloadProvider& provider, const Ref<IDownloadProgressTracker>& progressTracker,
-                     Handler<const ContentItems&, const ContentItems&> onList) override
+    void
+    requestList(IDownloadProvider& provider, const Ref<IDownloadProgressTracker>& progressTracker,
+                Handler<const std::vector<LanguageModuleData>&, const std::vector<LanguageModuleData>&> onList) override
     {
         provider.languageDownloadCompleteEvent().set(std::move(onList));
         provider.getLanguagesMetadata(progressTracker);
     }
 
-    void onReplacing(const LanguageModuleData& module) override { _modules->forgetModuleInOtherLanguages(module.name); }
+    void downloadItemMetaData(const LanguageModuleData& moduleData) override
+    {
+        _languageModuleDownloadManager->downloadModuleMetaData(moduleData, progressTracker());
+    }
 
-    Ref<ILanguagesConfigurationParser> _modules;
+    void downloadItem(const LanguageModuleData&, const LanguageModuleFileNames& moduleFileNames,
+                      bool isNewVersion) override
+    {
+        if (isNewVersion)
+            _languageModuleDownloadManager->startDownloadActionsForNewModuleVersion(moduleFileNames);
+        else
+            _languageModuleDownloadManager->downloadModule(moduleFileNames);
+    }
+
+    void deleteDoneFile() override { _languagesConfigurationsParser->deleteDoneFile(); }
+    void onReplacing(const LanguageModuleData& moduleData) override
+    {
+        _languagesConfigurationsParser->forgetModuleInOtherLanguages(moduleData.moduleName);
+    }
+    void recordDownloaded(const LanguageModuleData& moduleData) override
+    {
+        _languagesConfigurationsParser->updateLocalLanguagesConfigurationFile(moduleData);
+    }
+    void handleAllDownloaded() override { _languagesConfigurationsParser->handleAllLanguageModulesDownloaded(); }
+
+    Ref<ILanguagesConfigurationParser> _languagesConfigurationsParser;
+    Ref<ILanguageModuleDownloadManager> _languageModuleDownloadManager;
 };
 
 } // namespace lunko
