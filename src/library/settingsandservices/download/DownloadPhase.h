@@ -5,16 +5,33 @@
 #include "library/util/PlainName.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace lunko {
 
+/// Where a kind's phase keeps its state.
+template <class Kind, class Data, class FileNames>
+struct DownloadPhaseFields {
+    /// As it was when the parse began.
+    std::vector<Data> Kind::*localList;
+    /// The items that are new or newer, less those that are passed over.
+    std::vector<Data> Kind::*remoteList;
+    /// One for each remote item that has been parsed, in the same order.
+    std::vector<FileNames> Kind::*filesNames;
+    /// Of the item in work, -1 before the first.
+    int Kind::*remoteListIndex;
+    Data Kind::*currentItem;
+    std::weak_ptr<IDownloadProgressTracker> Kind::*progressTracker;
+    int Kind::*filesToDownload;
+};
+
 /// What the stories, the games and the language modules phases share: the download of all the items of one kind,
 /// whose entries are `Data` and whose metadata file gives `FileNames`. Both halves can be run again, and each ends with
 /// its complete event or with the failed event; only a list that fails is reported by the provider instead. Each kind
-/// gives these operations the names that the sequencer calls, and calls on its own item download manager and local
-/// list for the steps below.
-template <class Data, class FileNames>
+/// gives these operations the names that the sequencer calls, calls on its own item download manager and local list
+/// for the steps below, and keeps the state in fields of its own, which `phaseFields()` names.
+template <class Kind, class Data, class FileNames>
 class DownloadPhase : public virtual Object {
 protected:
     /// The item manager is destroyed with the phase.
@@ -30,9 +47,9 @@ protected:
     /// not plain is passed over.
     void startParsing(const Ref<IDownloadProgressTracker>& progressTracker, IDownloadProvider& metadataProvider)
     {
-        _progressTracker = progressTracker;
-        _parsedItems.clear();
-        _filesToDownload = 0;
+        field(fields().progressTracker) = progressTracker;
+        field(fields().filesNames).clear();
+        field(fields().filesToDownload) = 0;
         requestList(metadataProvider, progressTracker, {this, &DownloadPhase::onList});
     }
     /// With the number of files that these items list, whether or not they are on the device.
@@ -41,8 +58,8 @@ protected:
     /// Downloads the items of the last parse, which must have completed, and enters each in the local list.
     void startDownload()
     {
-        _position = 0;
-        if (_parsedItems.empty())
+        field(fields().remoteListIndex) = -1;
+        if (field(fields().filesNames).empty())
             _downloadCompleteEvent.invoke();
         else if (passes([this] { deleteDoneFile(); }))
             downloadNextItem();
@@ -51,25 +68,24 @@ protected:
 
     SingleEvent<>& downloadFailedEvent() { return _downloadFailedEvent; }
 
-    const std::weak_ptr<IDownloadProgressTracker>& progressTracker() const { return _progressTracker; }
-
     // The kind's handlers of its item manager's events.
     /// The metadata file of the item in work has been read; none passes the item over.
     void onItemParsed(std::optional<FileNames> fileNames, int fileCount)
     {
         if (fileNames) {
-            _filesToDownload += fileCount;
-            _parsedItems.push_back({_remoteItems[_position], std::move(*fileNames)});
+            field(fields().filesToDownload) += fileCount;
+            field(fields().filesNames).push_back(std::move(*fileNames));
+        } else {
+            std::vector<Data>& remoteList = field(fields().remoteList);
+            remoteList.erase(remoteList.begin() + field(fields().remoteListIndex)--);
         }
-        ++_position;
         parseNextItem();
     }
     void onItemDownloaded()
     {
-        const Data& item = _parsedItems.at(_position).data;
-        if (!passes([&] { recordDownloaded(item); }))
+        if (!passes([this] { recordDownloaded(field(fields().currentItem)); }))
             return;
-        if (++_position < _parsedItems.size())
+        if (isBeforeLast())
             downloadNextItem();
         else if (passes([this] { handleAllDownloaded(); }))
             _downloadCompleteEvent.invoke();
@@ -93,42 +109,51 @@ protected:
     virtual void onReplacing(const Data&) {}
 
 private:
-    struct ParsedItem {
-        Data data;
-        FileNames fileNames;
-    };
+    static constexpr DownloadPhaseFields<Kind, Data, FileNames> fields() { return Kind::phaseFields(); }
+
+    template <class T>
+    T& field(T Kind::*member)
+    {
+        return static_cast<Kind&>(*this).*member;
+    }
 
     void onList(const std::vector<Data>& localItems, const std::vector<Data>& remoteItems)
     {
-        _localItems = localItems;
-        _remoteItems = remoteItems;
-        std::erase_if(_remoteItems, [](const Data& item) { return !isPlainName(nameOf(item)); });
-        _position = 0;
+        field(fields().localList) = localItems;
+        std::vector<Data>& remoteList = field(fields().remoteList) = remoteItems;
+        std::erase_if(remoteList, [](const Data& item) { return !isPlainName(nameOf(item)); });
+        field(fields().remoteListIndex) = -1;
         parseNextItem();
     }
 
     void parseNextItem()
     {
-        if (_position < _remoteItems.size())
-            downloadItemMetaData(_remoteItems[_position]);
-        else
-            _parsingCompleteEvent.invoke(_filesToDownload);
+        const std::vector<Data>& remoteList = field(fields().remoteList);
+        const int index = ++field(fields().remoteListIndex);
+        if (index == std::ssize(remoteList))
+            return _parsingCompleteEvent.invoke(field(fields().filesToDownload));
+        downloadItemMetaData(field(fields().currentItem) = remoteList[index]);
     }
+
+    bool isBeforeLast() { return field(fields().remoteListIndex) + 1 < std::ssize(field(fields().filesNames)); }
 
     void downloadNextItem()
     {
-        const ParsedItem& item = _parsedItems.at(_position);
-        if (!replacesLocalItem(item.data))
-            downloadItem(item.data, item.fileNames, false);
-        else if (passes([&] { onReplacing(item.data); }))
-            downloadItem(item.data, item.fileNames, true);
+        const int index = ++field(fields().remoteListIndex);
+        const Data& item = field(fields().currentItem) = field(fields().remoteList).at(index);
+        const FileNames& fileNames = field(fields().filesNames).at(index);
+        if (!replacesLocalItem(item))
+            downloadItem(item, fileNames, false);
+        else if (passes([&] { onReplacing(item); }))
+            downloadItem(item, fileNames, true);
     }
 
-    bool replacesLocalItem(const Data& item) const
+    bool replacesLocalItem(const Data& item)
     {
+        const std::vector<Data>& localList = field(fields().localList);
         const auto local =
-            std::ranges::find_if(_localItems, [&](const Data& entry) { return nameOf(entry) == nameOf(item); });
-        return local != _localItems.end() && item.isNewerVersion(versionOf(*local));
+            std::ranges::find_if(localList, [&](const Data& entry) { return nameOf(entry) == nameOf(item); });
+        return local != localList.end() && item.isNewerVersion(versionOf(*local));
     }
 
     /// Reports the failure of a step that throws.
@@ -141,16 +166,6 @@ private:
     }
 
     Ref<Object> _itemManager;
-    std::weak_ptr<IDownloadProgressTracker> _progressTracker;
-
-    /// As it was when the parse began.
-    std::vector<Data> _localItems;
-    std::vector<Data> _remoteItems;
-    std::vector<ParsedItem> _parsedItems;
-    int _filesToDownload = 0;
-    /// Of the item in work: in the remote items while parsing, in the parsed ones while downloading.
-    std::size_t _position = 0;
-
     SingleEvent<int> _parsingCompleteEvent;
     SingleEvent<> _downloadCompleteEvent;
     SingleEvent<> _downloadFailedEvent;

@@ -21,7 +21,8 @@ public:
 };
 
 /// Keeps, for each game, the file name of its video. A game whose video has no plain name is passed over.
-class GamesDownloadManager final : public DownloadPhase<GameData, std::string>, public IGamesDownloadManager {
+class GamesDownloadManager final : public DownloadPhase<GamesDownloadManager, GameData, std::string>,
+                                   public IGamesDownloadManager {
 public:
     GamesDownloadManager(Ref<IGamesConfigurationParser> gamesConfigurationsParser,
                          const Ref<IGameDownloadManager>& gameDownloadManager)
@@ -59,7 +60,7 @@ private:
 
     void downloadItemMetaData(const GameData& gameData) override
     {
-        _gameDownloadManager->downloadGameMetaData(gameData.gameName, progressTracker());
+        _gameDownloadManager->downloadGameMetaData(gameData.gameName, _progressTracker);
     }
 
     void downloadItem(const GameData& gameData, const std::string& fileName, bool isNewVersion) override
@@ -77,8 +78,30 @@ private:
     }
     void handleAllDownloaded() override { _gamesConfigurationsParser->handleAllGamesDownloadComplete(); }
 
+    friend DownloadPhase;
+    static constexpr DownloadPhaseFields<GamesDownloadManager, GameData, std::string> phaseFields()
+    {
+        using Self = GamesDownloadManager;
+        return {&Self::_localGamesList,
+                &Self::_remoteGamesList,
+                &Self::_gamesFilesNames,
+                &Self::_remoteGamesListIndex,
+                &Self::_currentGameMetaDataToDownload,
+                &Self::_progressTracker,
+                &Self::_filesToDownload};
+    }
+
     Ref<IGamesConfigurationParser> _gamesConfigurationsParser;
     Ref<IGameDownloadManager> _gameDownloadManager;
+
+    std::vector<GameData> _localGamesList;
+    std::vector<GameData> _remoteGamesList;
+    /// The file name of each game's video.
+    std::vector<std::string> _gamesFilesNames;
+    int _remoteGamesListIndex = -1;
+    GameData _currentGameMetaDataToDownload;
+    std::weak_ptr<IDownloadProgressTracker> _progressTracker;
+    int _filesToDownload = 0;
 };
 
 } // namespace lunko

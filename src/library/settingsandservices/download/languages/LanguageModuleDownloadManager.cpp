@@ -46,30 +46,38 @@ ContentDirectory LanguageModuleDownloadManager::directoryOf(const std::string& m
 void LanguageModuleDownloadManager::downloadModuleMetaData(const LanguageModuleData& moduleData,
                                                            std::weak_ptr<IDownloadProgressTracker> progressTracker)
 {
-    downloadMetaData(directoryOf(moduleData.moduleName), _directories->moduleMetadataFileName(),
-                     std::move(progressTracker), [this, moduleData](const FileHandle& file) {
+    _moduleData = moduleData;
+    downloadMetaData(directoryOf(_moduleData.moduleName), _directories->moduleMetadataFileName(),
+                     std::move(progressTracker), [this](const FileHandle& file) {
                          LanguageModuleFileNames moduleFileNames;
                          if (!passes([&] { moduleFileNames = _parser->languageModuleConfiguration(file); }))
                              return;
-                         moduleFileNames.languageModuleData = moduleData;
+                         moduleFileNames.languageModuleData = _moduleData;
                          _moduleMetaDataCompleteEvent.invoke(moduleFileNames);
                      });
+}
+
+void LanguageModuleDownloadManager::downloadModule(const LanguageModuleFileNames& moduleFileNames)
+{
+    _fileNames = moduleFileNames;
+    download(lists());
 }
 
 void LanguageModuleDownloadManager::startDownloadActionsForNewModuleVersion(
     const LanguageModuleFileNames& moduleFileNames)
 {
-    const std::string& moduleName = moduleFileNames.languageModuleData.moduleName;
+    _fileNames = moduleFileNames;
+    const std::string moduleName = _fileNames.languageModuleData.moduleName;
     downloadNewVersion(
-        moduleName, [&] { fileManager().deleteDirectory(directoryOf(moduleName).path); }, listsOf(moduleFileNames));
+        moduleName, [&] { fileManager().deleteDirectory(directoryOf(moduleName).path); }, lists());
 }
 
-std::vector<FileList> LanguageModuleDownloadManager::listsOf(const LanguageModuleFileNames& moduleFileNames) const
+std::vector<FileList> LanguageModuleDownloadManager::lists() const
 {
-    const std::string& moduleName = moduleFileNames.languageModuleData.moduleName;
+    const std::string& moduleName = _fileNames.languageModuleData.moduleName;
     const ContentDirectory directory{_directories->relativePathLanguageModuleForCurrentLanguage(moduleName),
                                      _directories->absoluteURLLanguageModuleForCurrentLanguage(moduleName)};
-    return {{directory, moduleFileNames.moduleFileNames}};
+    return {{directory, _fileNames.moduleFileNames}};
 }
 
 } // namespace lunko

@@ -49,7 +49,7 @@ public:
                                   Ref<ILanguageModuleConfigurationParser> languageModuleConfigurationParser,
                                   Ref<ILanguagesDirectories> languagesDirectories);
 
-    void downloadModule(const LanguageModuleFileNames& moduleFileNames) override { download(listsOf(moduleFileNames)); }
+    void downloadModule(const LanguageModuleFileNames& moduleFileNames) override;
     SingleEvent<>& moduleDownloadCompleteEvent() override { return downloadCompleteEvent(); }
     SingleEvent<const LanguageModuleFileNames&>& moduleMetaDataCompleteEvent() override
     {
@@ -63,11 +63,16 @@ public:
 
 private:
     ContentDirectory directoryOf(const std::string& moduleName) const;
-    std::vector<FileList> listsOf(const LanguageModuleFileNames& moduleFileNames) const;
+    /// Of the module in work.
+    std::vector<FileList> lists() const;
 
     Ref<ILanguageModuleConfigurationParser> _parser;
     Ref<ILanguagesDirectories> _directories;
     SingleEvent<const LanguageModuleFileNames&> _moduleMetaDataCompleteEvent;
+
+    // The module in work: the one whose metadata file is fetched, then the one whose files are.
+    LanguageModuleData _moduleData;
+    LanguageModuleFileNames _fileNames;
 };
 
 } // namespace lunko

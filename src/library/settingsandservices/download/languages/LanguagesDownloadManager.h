@@ -20,8 +20,9 @@ public:
     virtual void cancel() = 0;
 };
 
-class LanguagesDownloadManager final : public DownloadPhase<LanguageModuleData, LanguageModuleFileNames>,
-                                       public ILanguagesDownloadManager {
+class LanguagesDownloadManager final
+    : public DownloadPhase<LanguagesDownloadManager, LanguageModuleData, LanguageModuleFileNames>,
+      public ILanguagesDownloadManager {
 public:
     LanguagesDownloadManager(Ref<ILanguagesConfigurationParser> languagesConfigurationsParser,
                              const Ref<ILanguageModuleDownloadManager>& languageModuleDownloadManager)
@@ -60,16 +61,17 @@ private:
 
     void downloadItemMetaData(const LanguageModuleData& moduleData) override
     {
-        _languageModuleDownloadManager->downloadModuleMetaData(moduleData, progressTracker());
+        _languageModuleDownloadManager->downloadModuleMetaData(moduleData, _progressTracker);
     }
 
     void downloadItem(const LanguageModuleData&, const LanguageModuleFileNames& moduleFileNames,
                       bool isNewVersion) override
     {
+        _currentModuleDataToDownload = moduleFileNames;
         if (isNewVersion)
-            _languageModuleDownloadManager->startDownloadActionsForNewModuleVersion(moduleFileNames);
+            _languageModuleDownloadManager->startDownloadActionsForNewModuleVersion(_currentModuleDataToDownload);
         else
-            _languageModuleDownloadManager->downloadModule(moduleFileNames);
+            _languageModuleDownloadManager->downloadModule(_currentModuleDataToDownload);
     }
 
     void deleteDoneFile() override { _languagesConfigurationsParser->deleteDoneFile(); }
@@ -83,8 +85,33 @@ private:
     }
     void handleAllDownloaded() override { _languagesConfigurationsParser->handleAllLanguageModulesDownloaded(); }
 
+    friend DownloadPhase;
+    static constexpr DownloadPhaseFields<LanguagesDownloadManager, LanguageModuleData, LanguageModuleFileNames>
+    phaseFields()
+    {
+        using Self = LanguagesDownloadManager;
+        return {&Self::_localModulesList,
+                &Self::_remoteModuleList,
+                &Self::_languagesFilesNames,
+                &Self::_remoteModuleListIndex,
+                &Self::_currentModuleMetaDataToDownload,
+                &Self::_progressTracker,
+                &Self::_filesToDownload};
+    }
+
     Ref<ILanguagesConfigurationParser> _languagesConfigurationsParser;
     Ref<ILanguageModuleDownloadManager> _languageModuleDownloadManager;
+
+    std::vector<LanguageModuleData> _localModulesList;
+    std::vector<LanguageModuleData> _remoteModuleList;
+    std::vector<LanguageModuleFileNames> _languagesFilesNames;
+    int _remoteModuleListIndex = -1;
+    /// The module in work, while parsing and while downloading, ...
+    LanguageModuleData _currentModuleMetaDataToDownload;
+    /// ... and its files, while downloading.
+    LanguageModuleFileNames _currentModuleDataToDownload;
+    std::weak_ptr<IDownloadProgressTracker> _progressTracker;
+    int _filesToDownload = 0;
 };
 
 } // namespace lunko

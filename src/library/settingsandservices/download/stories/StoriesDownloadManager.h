@@ -21,7 +21,8 @@ public:
     virtual void cancel() = 0;
 };
 
-class StoriesDownloadManager final : public DownloadPhase<StoryData, StoryFileNames>, public IStoriesDownloadManager {
+class StoriesDownloadManager final : public DownloadPhase<StoriesDownloadManager, StoryData, StoryFileNames>,
+                                     public IStoriesDownloadManager {
 public:
     StoriesDownloadManager(Ref<IStoriesConfigurationsParser> storiesConfigurationsParser,
                            const Ref<IStoryDownloadManager>& storyDownloadManager)
@@ -59,7 +60,7 @@ private:
 
     void downloadItemMetaData(const StoryData& storyData) override
     {
-        _storyDownloadManager->downloadStoryMetaData(storyData, progressTracker());
+        _storyDownloadManager->downloadStoryMetaData(storyData, _progressTracker);
     }
 
     void downloadItem(const StoryData&, const StoryFileNames& storyFileNames, bool isNewVersion) override
@@ -79,8 +80,25 @@ private:
     }
     void handleAllDownloaded() override { _storiesConfigurationsParser->handleAllStoriesDownloaded(); }
 
+    friend DownloadPhase;
+    static constexpr DownloadPhaseFields<StoriesDownloadManager, StoryData, StoryFileNames> phaseFields()
+    {
+        using Self = StoriesDownloadManager;
+        return {&Self::_localStoriesList,       &Self::_remoteStoriesList, &Self::_storiesFilesNames,
+                &Self::_remoteStoriesListIndex, &Self::_currentStory,      &Self::_progressTracker,
+                &Self::_filesToDownload};
+    }
+
     Ref<IStoriesConfigurationsParser> _storiesConfigurationsParser;
     Ref<IStoryDownloadManager> _storyDownloadManager;
+
+    std::vector<StoryData> _localStoriesList;
+    std::vector<StoryData> _remoteStoriesList;
+    std::vector<StoryFileNames> _storiesFilesNames;
+    int _remoteStoriesListIndex = -1;
+    StoryData _currentStory;
+    std::weak_ptr<IDownloadProgressTracker> _progressTracker;
+    int _filesToDownload = 0;
 };
 
 } // namespace lunko
