@@ -6,6 +6,7 @@
 namespace lunko {
 
 /// A file that gives the version of each story, game or language module under one key: {"games": {"chef_school": 3}}.
+/// It is the form of the StoriesMetadataFile, the GamesMetadataFile and the LanguagesMetadataFile.
 /// The server's and the device's have the same form. One that is unreadable or of another form throws an Error.
 class ContentListFile {
 public:

@@ -82,13 +82,13 @@ private:
     static constexpr DownloadPhaseFields<GamesDownloadManager, GameData, std::string> phaseFields()
     {
         using Self = GamesDownloadManager;
-        return {&Self::_localGamesList,
-                &Self::_remoteGamesList,
-                &Self::_gamesFilesNames,
-                &Self::_remoteGamesListIndex,
-                &Self::_currentGameMetaDataToDownload,
-                &Self::_progressTracker,
-                &Self::_filesToDownload};
+        return {.localList = &Self::_localGamesList,
+                .remoteList = &Self::_remoteGamesList,
+                .filesNames = &Self::_gamesFilesNames,
+                .remoteListIndex = &Self::_remoteGamesListIndex,
+                .currentItem = &Self::_currentGameMetaDataToDownload,
+                .progressTracker = &Self::_progressTracker,
+                .filesToDownload = &Self::_filesToDownload};
     }
 
     Ref<IGamesConfigurationParser> _gamesConfigurationsParser;

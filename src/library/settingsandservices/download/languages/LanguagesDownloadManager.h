@@ -90,13 +90,13 @@ private:
     phaseFields()
     {
         using Self = LanguagesDownloadManager;
-        return {&Self::_localModulesList,
-                &Self::_remoteModuleList,
-                &Self::_languagesFilesNames,
-                &Self::_remoteModuleListIndex,
-                &Self::_currentModuleMetaDataToDownload,
-                &Self::_progressTracker,
-                &Self::_filesToDownload};
+        return {.localList = &Self::_localModulesList,
+                .remoteList = &Self::_remoteModuleList,
+                .filesNames = &Self::_languagesFilesNames,
+                .remoteListIndex = &Self::_remoteModuleListIndex,
+                .currentItem = &Self::_currentModuleMetaDataToDownload,
+                .progressTracker = &Self::_progressTracker,
+                .filesToDownload = &Self::_filesToDownload};
     }
 
     Ref<ILanguagesConfigurationParser> _languagesConfigurationsParser;

@@ -84,9 +84,13 @@ private:
     static constexpr DownloadPhaseFields<StoriesDownloadManager, StoryData, StoryFileNames> phaseFields()
     {
         using Self = StoriesDownloadManager;
-        return {&Self::_localStoriesList,       &Self::_remoteStoriesList, &Self::_storiesFilesNames,
-                &Self::_remoteStoriesListIndex, &Self::_currentStory,      &Self::_progressTracker,
-                &Self::_filesToDownload};
+        return {.localList = &Self::_localStoriesList,
+                .remoteList = &Self::_remoteStoriesList,
+                .filesNames = &Self::_storiesFilesNames,
+                .remoteListIndex = &Self::_remoteStoriesListIndex,
+                .currentItem = &Self::_currentStory,
+                .progressTracker = &Self::_progressTracker,
+                .filesToDownload = &Self::_filesToDownload};
     }
 
     Ref<IStoriesConfigurationsParser> _storiesConfigurationsParser;

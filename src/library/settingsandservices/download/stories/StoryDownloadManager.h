@@ -6,7 +6,8 @@
 
 namespace lunko {
 
-/// Downloads one story at a time: first its metadata file, later its files.
+/// Downloads one story at a time: first its metadata file, the StoryMetadataFile that is its story document, later
+/// its files.
 class IStoryDownloadManager : public virtual Object {
 public:
     virtual void downloadStoryMetaData(const StoryData& storyData,
