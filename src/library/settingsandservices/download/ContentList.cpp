@@ -57,7 +57,7 @@ bool ContentListFile::remove(const std::string& name) const
     return true;
 }
 
-void LocalContentList::createDoneFile()
+void LocalContentList::createListDoneFile() const
 {
     _fileManager->createFile(DoneFile::of(path()))->close();
 }

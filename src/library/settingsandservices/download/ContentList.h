@@ -6,6 +6,7 @@
 namespace lunko {
 
 /// A file that gives the version of each story, game or language module under one key: {"games": {"chef_school": 3}}.
+/// It is the form of the StoriesMetadataFile, the GamesMetadataFile and the LanguagesMetadataFile.
 /// The server's and the device's have the same form. One that is unreadable or of another form throws an Error.
 class ContentListFile {
 public:
@@ -27,29 +28,24 @@ private:
     const char* _key;
 };
 
-/// The device's list of the items of one kind that have been downloaded whole. Every failure throws an Error.
-class ILocalContentList : public virtual Object {
-public:
-    /// Creates an empty list when there is none.
-    virtual ContentItems parse() = 0;
-    /// Enters an item whose files have all arrived.
-    virtual void updateLocalFile(const ContentItem& item) = 0;
-
-    // The list's DoneFile says that no download of its items has been left unfinished.
-    virtual void createDoneFile() = 0;
-    virtual void deleteDoneFile() = 0;
-};
-
-class LocalContentList : public virtual ILocalContentList {
-public:
-    ContentItems parse() override { return listFile().items(); }
-    void updateLocalFile(const ContentItem& item) override { listFile().set(item); }
-    void createDoneFile() override;
-    void deleteDoneFile() override { deleteDoneFileOf(path()); }
-
+/// What the device's lists of the three kinds share: the list of the items of one kind that have been downloaded
+/// whole, and its DoneFile, which says that no download of its items has been left unfinished. Each kind gives these
+/// operations its own names. Every failure throws an Error.
+class LocalContentList : public virtual Object {
 protected:
     LocalContentList(Ref<IFileManager> fileManager, const char* key) : _fileManager(std::move(fileManager)), _key(key)
     {}
+
+    /// Creates an empty list when there is none.
+    template <class Data>
+    std::vector<Data> readItems() const
+    {
+        return contentDataOf<Data>(listFile().items());
+    }
+    /// Enters an item whose files have all arrived.
+    void setItem(const ContentItem& item) const { listFile().set(item); }
+    void createListDoneFile() const;
+    void deleteListDoneFile() const { deleteDoneFileOf(path()); }
 
     virtual std::string path() const = 0;
     virtual std::string emptyListText() const = 0;

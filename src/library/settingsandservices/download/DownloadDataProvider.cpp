@@ -62,10 +62,11 @@ void DownloadDataProvider::onDestroy()
     Object::onDestroy();
 }
 
-void DownloadDataProvider::fetch(List& list, const std::string& fileName, const std::string& url,
+template <class Data, class LocalList>
+void DownloadDataProvider::fetch(List<Data, LocalList>& list, const std::string& fileName, const std::string& url,
                                  const std::string& path)
 {
-    ContentItems localItems;
+    std::vector<Data> localItems;
     if (!tryStep(LOGGER, [&] { localItems = list.local->parse(); }))
         return _downloadMetaDataFailedEvent.invoke();
     _fileDownloader->downloadCompleteEvent().set(
@@ -73,16 +74,19 @@ void DownloadDataProvider::fetch(List& list, const std::string& fileName, const 
     _fileDownloader->startFileDownload(fileName, url, path, LIST_RETRIES, *_fileManager);
 }
 
-void DownloadDataProvider::onFetched(List& list, const ContentItems& localItems, const FileHandle& file)
+template <class Data, class LocalList>
+void DownloadDataProvider::onFetched(List<Data, LocalList>& list, const std::vector<Data>& localItems,
+                                     const FileHandle& file)
 {
-    ContentItems remoteItems;
-    if (!tryStep(LOGGER, [&] { remoteItems = ContentListFile(file, list.key).items(); }))
+    std::vector<Data> remoteItems;
+    if (!tryStep(LOGGER, [&] { remoteItems = contentDataOf<Data>(ContentListFile(file, list.key).items()); }))
         return _downloadMetaDataFailedEvent.invoke();
     if (list.isDescending)
         std::ranges::reverse(remoteItems);
-    std::erase_if(remoteItems, [&](const ContentItem& remote) {
-        const auto local = std::ranges::find(localItems, remote.name, &ContentItem::name);
-        return local != localItems.end() && !remote.isNewerVersion(local->version);
+    std::erase_if(remoteItems, [&](const Data& remote) {
+        const auto local =
+            std::ranges::find_if(localItems, [&](const Data& entry) { return nameOf(entry) == nameOf(remote); });
+        return local != localItems.end() && !remote.isNewerVersion(versionOf(*local));
     });
     list.completeEvent.invoke(localItems, remoteItems);
 }

@@ -19,34 +19,38 @@ public:
     void getGamesMetadata(const Ref<IDownloadProgressTracker>& progressTracker) override;
     void getLanguagesMetadata(const Ref<IDownloadProgressTracker>& progressTracker) override;
 
-    ListEvent& storyDownloadCompleteEvent() override { return _stories.completeEvent; }
-    ListEvent& gamesDownloadCompleteEvent() override { return _games.completeEvent; }
-    ListEvent& languageDownloadCompleteEvent() override { return _modules.completeEvent; }
+    ListEvent<StoryData>& storyDownloadCompleteEvent() override { return _stories.completeEvent; }
+    ListEvent<GameData>& gamesDownloadCompleteEvent() override { return _games.completeEvent; }
+    ListEvent<LanguageModuleData>& languageDownloadCompleteEvent() override { return _modules.completeEvent; }
     SingleEvent<>& downloadMetaDataFailedEvent() override { return _downloadMetaDataFailedEvent; }
 
     bool currentLanguageSupported() const override;
 
 private:
+    template <class Data, class LocalList>
     struct List {
-        Ref<ILocalContentList> local;
+        Ref<LocalList> local;
         const char* key;
         bool isDescending;
-        ListEvent completeEvent;
+        ListEvent<Data> completeEvent;
     };
 
     void onDestroy() override;
 
-    void fetch(List& list, const std::string& fileName, const std::string& url, const std::string& path);
-    void onFetched(List& list, const ContentItems& localItems, const FileHandle& file);
+    template <class Data, class LocalList>
+    void fetch(List<Data, LocalList>& list, const std::string& fileName, const std::string& url,
+               const std::string& path);
+    template <class Data, class LocalList>
+    void onFetched(List<Data, LocalList>& list, const std::vector<Data>& localItems, const FileHandle& file);
 
     Ref<IFileDownloader> _fileDownloader;
     Ref<IFileManager> _fileManager;
     Ref<IStoriesDirectories> _storiesDirectories;
     Ref<IGamesDirectories> _gamesDirectories;
     Ref<ILanguagesDirectories> _languagesDirectories;
-    List _stories;
-    List _games;
-    List _modules;
+    List<StoryData, IStoriesConfigurationsParser> _stories;
+    List<GameData, IGamesConfigurationParser> _games;
+    List<LanguageModuleData, ILanguagesConfigurationParser> _modules;
     SingleEvent<> _downloadMetaDataFailedEvent;
 };
 

@@ -10,15 +10,16 @@ namespace lunko {
 class IDownloadProvider : public virtual Object {
 public:
     /// The items on the device, and those of the server that are new or newer.
-    using ListEvent = SingleEvent<const ContentItems&, const ContentItems&>;
+    template <class Data>
+    using ListEvent = SingleEvent<const std::vector<Data>&, const std::vector<Data>&>;
 
     virtual void getStoriesMetadata(const Ref<IDownloadProgressTracker>& progressTracker) = 0;
     virtual void getGamesMetadata(const Ref<IDownloadProgressTracker>& progressTracker) = 0;
     virtual void getLanguagesMetadata(const Ref<IDownloadProgressTracker>& progressTracker) = 0;
 
-    virtual ListEvent& storyDownloadCompleteEvent() = 0;
-    virtual ListEvent& gamesDownloadCompleteEvent() = 0;
-    virtual ListEvent& languageDownloadCompleteEvent() = 0;
+    virtual ListEvent<StoryData>& storyDownloadCompleteEvent() = 0;
+    virtual ListEvent<GameData>& gamesDownloadCompleteEvent() = 0;
+    virtual ListEvent<LanguageModuleData>& languageDownloadCompleteEvent() = 0;
     /// A list could not be fetched, or could not be read.
     virtual SingleEvent<>& downloadMetaDataFailedEvent() = 0;
 

@@ -1,17 +1,8 @@
 #include "library/settingsandservices/download/ItemDownloadManager.h"
 
-#include "library/settingsandservices/download/DownloadStep.h"
 #include "library/settingsandservices/download/Downloader.h"
 
 namespace lunko {
-
-int ItemFiles::fileCount() const
-{
-    std::size_t count = 0;
-    for (const FileList& list : lists)
-        count += list.fileNames.size();
-    return static_cast<int>(count);
-}
 
 ItemDownloadManager::ItemDownloadManager(Ref<IFileListDownloader> fileListDownloader,
                                          Ref<IFileDownloader> fileDownloader, Ref<IFileManager> fileManager,
@@ -30,44 +21,30 @@ void ItemDownloadManager::onDestroy()
     Object::onDestroy();
 }
 
-void ItemDownloadManager::downloadMetaData(const ContentItem& item)
+void ItemDownloadManager::downloadMetaData(const ContentDirectory& directory, const std::string& metadataFileName,
+                                           std::weak_ptr<IDownloadProgressTracker> progressTracker,
+                                           std::function<void(const FileHandle&)> onDownloaded)
 {
-    const ContentDirectory directory = directoryOf(item.name);
-    _fileDownloader->downloadCompleteEvent().set(
-        {this, [this, item](const FileHandle& file) { onMetaDataDownloaded(item, file); }});
-    _fileDownloader->startFileDownload(metadataFileName(), directory.url, directory.path,
+    _progressTracker = std::move(progressTracker);
+    _fileDownloader->downloadCompleteEvent().set({this, std::move(onDownloaded)});
+    _fileDownloader->startFileDownload(metadataFileName, directory.url, directory.path,
                                        Downloader::DOWNLOAD_TRIES_NUMBER, *_fileManager);
 }
 
-void ItemDownloadManager::onMetaDataDownloaded(const ContentItem& item, const FileHandle& file)
+void ItemDownloadManager::download(const std::vector<FileList>& lists)
 {
-    std::optional<std::vector<FileList>> lists;
-    if (!tryStep(_logger, [&] { lists = readMetadata(item.name, file); }))
-        return _downloadFailedEvent.invoke();
-    _metaDataCompleteEvent.invoke(lists ? std::optional(ItemFiles{item, std::move(*lists)}) : std::nullopt);
-}
-
-void ItemDownloadManager::download(const ItemFiles& files, std::weak_ptr<IDownloadProgressTracker> progressTracker)
-{
-    _lists = files.lists;
+    _lists = lists;
     _nextList = 0;
-    _progressTracker = std::move(progressTracker);
     _fileListDownloader->filesListDownloadFailedEvent().setOneTime({this, [this] { _downloadFailedEvent.invoke(); }});
     downloadNextList();
 }
 
-void ItemDownloadManager::startDownloadActionsForNewVersion(const ItemFiles& files,
-                                                            std::weak_ptr<IDownloadProgressTracker> progressTracker)
+void ItemDownloadManager::downloadNewVersion(const std::string& name, const std::function<void()>& deleteOldVersion,
+                                             const std::vector<FileList>& lists)
 {
-    _logger.debug("Start downloading new version for: {0}", files.item.name);
-    if (!tryStep(_logger, [&] { deleteOldVersion(files); }))
-        return _downloadFailedEvent.invoke();
-    download(files, std::move(progressTracker));
-}
-
-void ItemDownloadManager::deleteOldVersion(const ItemFiles& files)
-{
-    _fileManager->deleteDirectory(directoryOf(files.item.name).path);
+    _logger.debug("Start downloading new version for: {0}", name);
+    if (passes(deleteOldVersion))
+        download(lists);
 }
 
 void ItemDownloadManager::downloadNextList()

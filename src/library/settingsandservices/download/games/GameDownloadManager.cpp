@@ -25,18 +25,30 @@ GameDownloadManager::GameDownloadManager(Ref<IFileListDownloader> fileListDownlo
       _directories(std::move(gamesDirectories)), _parser(std::move(gameParser))
 {}
 
-ContentDirectory GameDownloadManager::directoryOf(const std::string& name) const
+ContentDirectory GameDownloadManager::directoryOf(const std::string& gameName) const
 {
-    return {_directories->relativePathForGame(name), _directories->absoluteURLForGame(name)};
+    return {_directories->relativePathForGame(gameName), _directories->absoluteURLForGame(gameName)};
 }
 
-std::optional<std::vector<FileList>> GameDownloadManager::readMetadata(const std::string& name,
-                                                                       const FileHandle& file) const
+void GameDownloadManager::downloadGameMetaData(const std::string& gameName,
+                                               std::weak_ptr<IDownloadProgressTracker> progressTracker)
 {
-    const std::string video = _parser->gameConfiguration(file);
-    if (!isPlainName(video))
-        return std::nullopt;
-    return std::vector<FileList>{{directoryOf(name), {_directories->videoFileNameWithMP4Extension(video)}}};
+    downloadMetaData(directoryOf(gameName), _directories->gameMetadataFileName(), std::move(progressTracker),
+                     [this](const FileHandle& file) {
+                         std::string video;
+                         if (!passes([&] { video = _parser->gameConfiguration(file); }))
+                             return;
+                         const std::string fileName =
+                             isPlainName(video) ? _directories->videoFileNameWithMP4Extension(video) : "";
+                         _gameMetaDataCompleteEvent.invoke(fileName, 1);
+                     });
+}
+
+void GameDownloadManager::startDownloadActionsForNewGameVersion(const std::string& gameName,
+                                                                const std::string& fileName)
+{
+    downloadNewVersion(
+        gameName, [&] { fileManager().deleteDirectory(directoryOf(gameName).path); }, listsOf(gameName, fileName));
 }
 
 } // namespace lunko

@@ -5,8 +5,18 @@
 
 namespace lunko {
 
-/// The games whose opening video the device has; one list for all languages.
-class IGamesConfigurationParser : public virtual ILocalContentList {};
+/// The games whose opening video the device has; one list for all languages. Every failure throws an Error.
+class IGamesConfigurationParser : public virtual Object {
+public:
+    /// Creates an empty list when there is none.
+    virtual std::vector<GameData> parse() = 0;
+    /// Enters a game whose video has arrived.
+    virtual void updateLocalGamesFile(const GameData& gameData) = 0;
+
+    // The list's DoneFile says that no download of its games has been left unfinished.
+    virtual void handleAllGamesDownloadComplete() = 0;
+    virtual void deleteDoneFile() = 0;
+};
 
 class GamesConfigurationParser final : public LocalContentList, public IGamesConfigurationParser {
 public:
@@ -14,6 +24,12 @@ public:
         : LocalContentList(std::move(fileManager), ContentListFile::GAMES_KEY),
           _directories(std::move(gamesDirectories))
     {}
+
+    std::vector<GameData> parse() override { return readItems<GameData>(); }
+    void updateLocalGamesFile(const GameData& gameData) override { setItem(contentItemOf(gameData)); }
+
+    void handleAllGamesDownloadComplete() override { createListDoneFile(); }
+    void deleteDoneFile() override { deleteListDoneFile(); }
 
 private:
     std::string path() const override { return _directories->relativePathForGamesMetadataFile(); }

@@ -25,30 +25,59 @@ LanguageModuleFileNames LanguageModuleConfigurationParser::languageModuleConfigu
         names.push_back(narration);
     }
     std::erase_if(names, [](const std::string& name) { return !isPlainName(name); });
-    return {std::move(names)};
+    return {.moduleFileNames = std::move(names)};
 }
 
-LanguageModuleDownloadManager::LanguageModuleDownloadManager(Ref<IFileListDownloader> fileListDownloader,
-                                                             Ref<IFileDownloader> fileDownloader,
-                                                             Ref<IFileManager> fileManager,
-                                                             Ref<ILanguageModuleConfigurationParser> parser,
-                                                             Ref<ILanguagesDirectories> languagesDirectories)
+LanguageModuleDownloadManager::LanguageModuleDownloadManager(
+    Ref<IFileListDownloader> fileListDownloader, Ref<IFileDownloader> fileDownloader, Ref<IFileManager> fileManager,
+    Ref<ILanguageModuleConfigurationParser> languageModuleConfigurationParser,
+    Ref<ILanguagesDirectories> languagesDirectories)
     : ItemDownloadManager(std::move(fileListDownloader), std::move(fileDownloader), std::move(fileManager),
                           LogManager::getLogger<LanguageModuleDownloadManager>()),
-      _parser(std::move(parser)), _directories(std::move(languagesDirectories))
+      _parser(std::move(languageModuleConfigurationParser)), _directories(std::move(languagesDirectories))
 {}
 
-ContentDirectory LanguageModuleDownloadManager::directoryOf(const std::string& name) const
+ContentDirectory LanguageModuleDownloadManager::directoryOf(const std::string& moduleName) const
 {
-    return {_directories->relativePathForLanguageModule(name), _directories->absoluteURLForLanguageModule(name)};
+    return {_directories->relativePathForLanguageModule(moduleName),
+            _directories->absoluteURLForLanguageModule(moduleName)};
 }
 
-std::optional<std::vector<FileList>> LanguageModuleDownloadManager::readMetadata(const std::string& name,
-                                                                                 const FileHandle& file) const
+void LanguageModuleDownloadManager::downloadModuleMetaData(const LanguageModuleData& moduleData,
+                                                           std::weak_ptr<IDownloadProgressTracker> progressTracker)
 {
-    const ContentDirectory directory{_directories->relativePathLanguageModuleForCurrentLanguage(name),
-                                     _directories->absoluteURLLanguageModuleForCurrentLanguage(name)};
-    return std::vector<FileList>{{directory, _parser->languageModuleConfiguration(file).moduleFileNames}};
+    _moduleData = moduleData;
+    downloadMetaData(directoryOf(_moduleData.moduleName), _directories->moduleMetadataFileName(),
+                     std::move(progressTracker), [this](const FileHandle& file) {
+                         LanguageModuleFileNames moduleFileNames;
+                         if (!passes([&] { moduleFileNames = _parser->languageModuleConfiguration(file); }))
+                             return;
+                         moduleFileNames.languageModuleData = _moduleData;
+                         _moduleMetaDataCompleteEvent.invoke(moduleFileNames);
+                     });
+}
+
+void LanguageModuleDownloadManager::downloadModule(const LanguageModuleFileNames& moduleFileNames)
+{
+    _fileNames = moduleFileNames;
+    download(lists());
+}
+
+void LanguageModuleDownloadManager::startDownloadActionsForNewModuleVersion(
+    const LanguageModuleFileNames& moduleFileNames)
+{
+    _fileNames = moduleFileNames;
+    const std::string moduleName = _fileNames.languageModuleData.moduleName;
+    downloadNewVersion(
+        moduleName, [&] { fileManager().deleteDirectory(directoryOf(moduleName).path); }, lists());
+}
+
+std::vector<FileList> LanguageModuleDownloadManager::lists() const
+{
+    const std::string& moduleName = _fileNames.languageModuleData.moduleName;
+    const ContentDirectory directory{_directories->relativePathLanguageModuleForCurrentLanguage(moduleName),
+                                     _directories->absoluteURLLanguageModuleForCurrentLanguage(moduleName)};
+    return {{directory, _fileNames.moduleFileNames}};
 }
 
 } // namespace lunko

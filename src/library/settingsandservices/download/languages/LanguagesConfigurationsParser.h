@@ -5,9 +5,18 @@
 
 namespace lunko {
 
-/// The language modules that the device has in the current language.
-class ILanguagesConfigurationParser : public virtual ILocalContentList {
+/// The language modules that the device has in the current language. Every failure throws an Error.
+class ILanguagesConfigurationParser : public virtual Object {
 public:
+    /// Creates an empty list when there is none.
+    virtual std::vector<LanguageModuleData> parse() = 0;
+    /// Enters a module whose files have all arrived.
+    virtual void updateLocalLanguagesConfigurationFile(const LanguageModuleData& moduleData) = 0;
+
+    // The list's DoneFile says that no download of its modules has been left unfinished.
+    virtual void handleAllLanguageModulesDownloaded() = 0;
+    virtual void deleteDoneFile() = 0;
+
     /// Takes the module off the other languages' lists and leaves those incomplete, so that each of these languages
     /// fetches it again when it is next chosen.
     virtual void forgetModuleInOtherLanguages(const std::string& moduleName) = 0;
@@ -17,6 +26,15 @@ class LanguagesConfigurationsParser final : public LocalContentList, public ILan
 public:
     LanguagesConfigurationsParser(Ref<IFileManager> fileManager, Ref<ILanguagesDirectories> languagesDirectories,
                                   Ref<ILanguages> languages);
+
+    std::vector<LanguageModuleData> parse() override { return readItems<LanguageModuleData>(); }
+    void updateLocalLanguagesConfigurationFile(const LanguageModuleData& moduleData) override
+    {
+        setItem(contentItemOf(moduleData));
+    }
+
+    void handleAllLanguageModulesDownloaded() override { createListDoneFile(); }
+    void deleteDoneFile() override { deleteListDoneFile(); }
 
     void forgetModuleInOtherLanguages(const std::string& moduleName) override;
 

@@ -5,15 +5,24 @@
 
 namespace lunko {
 
-/// The stories that the device has in the current language.
-class IStoriesConfigurationsParser : public virtual ILocalContentList {
+/// The stories that the device has in the current language. Every failure throws an Error.
+class IStoriesConfigurationsParser : public virtual Object {
 public:
     static constexpr const char* ERROR_FILE_VALIDATION_FAILED = "FILE_VALIDATION_FAILED";
+
+    /// Creates an empty list when there is none.
+    virtual std::vector<StoryData> parse() = 0;
+    /// Enters a story whose files have all arrived.
+    virtual void updateLocalStoriesFile(const StoryData& storyData) = 0;
 
     /// What is wrong with a story on the device.
     virtual std::vector<ValidationError> storyValidation(const std::string& storyName) = 0;
     /// With the kind of error, when a validation has found any.
     virtual SingleEvent<const std::string&>& parsingStoriesConfigurationFailedEvent() = 0;
+
+    // The list's DoneFile says that no download of its stories has been left unfinished.
+    virtual void handleAllStoriesDownloaded() = 0;
+    virtual void deleteDoneFile() = 0;
 };
 
 class StoriesConfigurationsParser final : public LocalContentList, public IStoriesConfigurationsParser {
@@ -21,8 +30,14 @@ public:
     StoriesConfigurationsParser(Ref<IFileManager> fileManager, Ref<IStoriesDirectories> directories,
                                 Ref<IStoryTreeWalker> walker);
 
+    std::vector<StoryData> parse() override { return readItems<StoryData>(); }
+    void updateLocalStoriesFile(const StoryData& storyData) override { setItem(contentItemOf(storyData)); }
+
     std::vector<ValidationError> storyValidation(const std::string& storyName) override;
     SingleEvent<const std::string&>& parsingStoriesConfigurationFailedEvent() override { return _failedEvent; }
+
+    void handleAllStoriesDownloaded() override { createListDoneFile(); }
+    void deleteDoneFile() override { deleteListDoneFile(); }
 
 private:
     std::string path() const override { return _directories->relativePathForStoriesMetadataFile(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/modules/storiesmode/parse/StoryTreeWalker.h"
+#include "library/settingsandservices/download/ContentItem.h"
 #include "library/settingsandservices/localization/Languages.h"
 #include "library/util/manager/File.h"
 
@@ -12,6 +13,15 @@ struct StoryFileNames {
     std::vector<std::string> videoFileNames;
     std::vector<std::string> videoNarrationFileNames;
     std::vector<std::string> transitionNarrationsFileNames;
+    /// Set once the lists are built.
+    StoryData storyData;
+
+    /// A name counts as often as it is listed.
+    int fileCount() const
+    {
+        return static_cast<int>(soundEffectsFileNames.size() + videoFileNames.size() + videoNarrationFileNames.size() +
+                                transitionNarrationsFileNames.size());
+    }
 };
 
 /// Collects the files that a story names. A name that is not plain gives none; a clip or a choice without one throws.
@@ -34,7 +44,7 @@ private:
 
 class IStoryConfigurationParser : public virtual Object {
 public:
-    /// Throws an Error for a file that is not a story document.
+    /// Without its `storyData`. Throws an Error for a file that is not a story document.
     virtual StoryFileNames storyConfiguration(const FileHandle& file) const = 0;
 };
 

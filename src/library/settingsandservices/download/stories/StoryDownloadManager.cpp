@@ -10,31 +10,46 @@ StoryDownloadManager::StoryDownloadManager(Ref<IFileListDownloader> fileListDown
       _directories(std::move(directories)), _parser(std::move(parser))
 {}
 
-ContentDirectory StoryDownloadManager::directoryOf(const std::string& name) const
+void StoryDownloadManager::downloadStoryMetaData(const StoryData& storyData,
+                                                 std::weak_ptr<IDownloadProgressTracker> progressTracker)
 {
-    return {_directories->relativePathForStory(name), _directories->absoluteURLForStory(name)};
+    const ContentDirectory directory{_directories->relativePathForStory(storyData.storyName),
+                                     _directories->absoluteURLForStory(storyData.storyName)};
+    downloadMetaData(directory, _directories->metadataFileName(), std::move(progressTracker),
+                     [this, storyData](const FileHandle& file) {
+                         StoryFileNames storyFileNames;
+                         if (!passes([&] { storyFileNames = _parser->storyConfiguration(file); }))
+                             return;
+                         storyFileNames.storyData = storyData;
+                         _storyMetaDataCompleteEvent.invoke(storyFileNames);
+                     });
 }
 
-std::optional<std::vector<FileList>> StoryDownloadManager::readMetadata(const std::string& name,
-                                                                        const FileHandle& file) const
+void StoryDownloadManager::startDownloadActionsForNewStoryVersion(const StoryFileNames& storyFileNames)
 {
-    const StoryFileNames files = _parser->storyConfiguration(file);
+    const std::vector<FileList> lists = listsOf(storyFileNames);
+    downloadNewVersion(
+        storyFileNames.storyData.storyName,
+        [&] {
+            for (const FileList& list : lists)
+                fileManager().deleteDirectory(list.directory.path);
+        },
+        lists);
+}
+
+std::vector<FileList> StoryDownloadManager::listsOf(const StoryFileNames& storyFileNames) const
+{
+    const std::string& name = storyFileNames.storyData.storyName;
     const IStoriesDirectories& places = *_directories;
-    return std::vector<FileList>{
+    return {
         {{places.relativePathForSoundEffects(name), places.absoluteURLForSoundEffects(name)},
-         files.soundEffectsFileNames},
-        {{places.relativePathForVideos(name), places.absoluteURLForVideos(name)}, files.videoFileNames},
+         storyFileNames.soundEffectsFileNames},
+        {{places.relativePathForVideos(name), places.absoluteURLForVideos(name)}, storyFileNames.videoFileNames},
         {{places.relativePathForVideoNarrations(name), places.absoluteURLForVideoNarrations(name)},
-         files.videoNarrationFileNames},
+         storyFileNames.videoNarrationFileNames},
         {{places.relativePathForTransitionNarrations(name), places.absoluteURLForTransitionNarrations(name)},
-         files.transitionNarrationsFileNames},
+         storyFileNames.transitionNarrationsFileNames},
     };
-}
-
-void StoryDownloadManager::deleteOldVersion(const ItemFiles& files)
-{
-    for (const FileList& list : files.lists)
-        fileManager().deleteDirectory(list.directory.path);
 }
 
 } // namespace lunko
