@@ -4,6 +4,8 @@
 #include "runtime/armature/PackFile.h"
 #include "runtime/core/EventLoop.h"
 
+#include <ranges>
+
 namespace lunko {
 
 void ArmatureFactory::parse(std::string packName, Handler<> onParsed)
@@ -18,8 +20,8 @@ void ArmatureFactory::parse(std::string packName, Handler<> onParsed)
 
 Ref<Armature> ArmatureFactory::buildArmature(std::string_view name) const
 {
-    for (auto pack = _packs.rbegin(); pack != _packs.rend(); ++pack)
-        for (const auto& data : (*pack)->armatures)
+    for (const auto& pack : std::views::reverse(_packs))
+        for (const auto& data : pack->armatures)
             if (data->name == name)
                 return make<Armature>(data);
     return nullptr;
