@@ -4,8 +4,6 @@
 #include "runtime/armature/PackFile.h"
 #include "runtime/core/EventLoop.h"
 
-#include <ranges>
-
 namespace lunko {
 
 void ArmatureFactory::parse(std::string packName, Handler<> onParsed)
@@ -20,8 +18,8 @@ void ArmatureFactory::parse(std::string packName, Handler<> onParsed)
 
 Ref<Armature> ArmatureFactory::buildArmature(std::string_view name) const
 {
-    for (const auto& pack : std::views::reverse(_packs))
-        for (const auto& data : pack->armatures)
+    for (auto pack = _packs.rbegin(); pack != _packs.rend(); ++pack)
+        for (const auto& data : (*pack)->armatures)
             if (data->name == name)
                 return make<Armature>(data);
     return nullptr;

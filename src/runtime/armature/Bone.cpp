@@ -5,8 +5,6 @@
 #include "runtime/display/DrawList.h"
 #include "runtime/display/Image.h"
 
-#include <ranges>
-
 namespace lunko {
 namespace {
 
@@ -201,8 +199,8 @@ DisplayObject* Bone::hitTestLocal(Point point)
 
 DisplayObject* Bone::hitTestAll(const std::vector<Bone*>& bones, Point point)
 {
-    for (Bone* bone : std::views::reverse(bones))
-        if (DisplayObject* hit = bone->hitTest(point))
+    for (auto bone = bones.rbegin(); bone != bones.rend(); ++bone)
+        if (DisplayObject* hit = (*bone)->hitTest(point))
             return hit;
     return nullptr;
 }

@@ -3,7 +3,6 @@
 #include "runtime/core/Error.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace lunko {
 
@@ -85,8 +84,8 @@ Rect Sprite::boundsIn(const Matrix& space) const
 
 DisplayObject* Sprite::hitTestLocal(Point point)
 {
-    for (const auto& child : std::views::reverse(_children))
-        if (DisplayObject* hit = child->hitTest(point))
+    for (auto child = _children.rbegin(); child != _children.rend(); ++child)
+        if (DisplayObject* hit = (*child)->hitTest(point))
             return hit;
     return nullptr;
 }

@@ -4,8 +4,6 @@
 #include "runtime/core/EventLoop.h"
 #include "runtime/display/Screen.h"
 
-#include <ranges>
-
 namespace lunko {
 
 Stage::Stage(IScreen& screen) : _screen(screen), _size(screen.size())
@@ -18,8 +16,8 @@ Stage::Stage(IScreen& screen) : _screen(screen), _size(screen.size())
 
 DisplayObject* Stage::hitTest(Point position) const
 {
-    for (const auto& layer : std::views::reverse(_layers))
-        if (DisplayObject* hit = layer->hitTest(position))
+    for (auto layer = _layers.rbegin(); layer != _layers.rend(); ++layer)
+        if (DisplayObject* hit = (*layer)->hitTest(position))
             return hit;
     return nullptr;
 }
