@@ -37,7 +37,7 @@ void EnterFrameTicker::removeTickListener(ListenerId id)
 void EnterFrameTicker::onEnterFrame()
 {
     std::erase_if(_registrations, [](const Registration& registration) { return !registration.handler; });
-    // By index, since a listener may add another.
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, since a listener may add another.
     for (std::size_t i = 0; i < _registrations.size(); ++i)
         _registrations[i].handler();
 }

@@ -22,7 +22,7 @@ public:
         Milliseconds time = 0;
         std::uint64_t number = 0;
 
-        auto operator<=>(const Appointment&) const = default;
+        auto operator<=>(const Appointment&) const = default; // NOLINT(modernize-use-nullptr): a false alarm on <=>
     };
 
     explicit EventLoop(ISystem& system);

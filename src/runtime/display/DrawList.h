@@ -39,6 +39,7 @@ struct DrawList {
                          float(toPixels.b * frame.width), float(toPixels.c * frame.height),
                          float(toPixels.d * frame.height), float(uv.x), float(uv.y), float(uv.right()),
                          float(uv.bottom()), std::uint8_t(tint >> 16), std::uint8_t(tint >> 8), std::uint8_t(tint),
+                         // NOLINTNEXTLINE(bugprone-incorrect-roundings): alpha is never negative, and this is hot.
                          std::uint8_t(alpha * 255 + 0.5)});
     }
 };

@@ -64,6 +64,7 @@ Seconds Tween::elapsed() const
 
 void Tweens::advance(Seconds elapsed)
 {
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, since a completion may start another, which waits a frame.
     for (std::size_t i = 0, count = _running.size(); i < count; ++i) {
         if (!_running[i].isRunning())
             continue;

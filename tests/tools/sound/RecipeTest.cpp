@@ -136,5 +136,18 @@ TEST_F(RecipeTest, ThePackageFollowsTheRecipes)
     EXPECT_THAT(findFiles(folder / "package", ""), ElementsAre("ui/Buttons.pack", "ui/a.mp3", "ui/b.mp3"));
 }
 
+TEST(ArtSoundsTest, EachFigureSoundsTheFiremansTunesAsLoudAsHe)
+{
+    const RecipeBook book({LUNKO_ART_DIR});
+    for (const char* kind : {"OnBoard", "WrongCharacter", "HitBird", "HitElectrocute", "Anticipation"}) {
+        const double firemans = loudnessOf(synthesise(book.score(fmt::format("games/clouds/fireman_{}Sound", kind))));
+        for (const char* figure : {"painter", "doctor", "chef"}) {
+            SCOPED_TRACE(fmt::format("{} {}", figure, kind));
+            EXPECT_NEAR(loudnessOf(synthesise(book.score(fmt::format("games/clouds/{}_{}Sound", figure, kind)))),
+                        firemans, 1);
+        }
+    }
+}
+
 } // namespace
 } // namespace lunko::tools

@@ -2,7 +2,7 @@
 #include "edition/gamesmode/catchme/unlock/CatchMeGameUnlockBuilder.h"
 #include "runtime/display/Stage.h"
 #include "tools/bench/Figure.h"
-#include "tools/bench/GameScreen.h"
+#include "tools/bench/GameBench.h"
 
 namespace lunko::tools {
 
@@ -10,26 +10,24 @@ namespace {
 
 using namespace catchme;
 
-constexpr int FRAMES_TO_LOAD = 30;
-
 void measure(Report& report)
 {
-    GameScreen screen;
-    const auto levelMenu = screen.injector.get<ICatchMeGameUnlockBuilder>()->buildGamesUnlockController();
-    const Ref<ICatchMeGameView> view = screen.injector.get<ICatchMeGameView>();
+    GameBench bench;
+    const auto levelMenu = bench.injector().get<ICatchMeGameUnlockBuilder>()->buildGamesUnlockController();
+    const Ref<ICatchMeGameView> view = bench.injector().get<ICatchMeGameView>();
     runtime().stage().displayList().addChild(std::dynamic_pointer_cast<DisplayObject>(view));
     view->beginLoad(levelMenu->unlockView());
     view->stopGameOpeningVideo();
-    screen.playFrames(FRAMES_TO_LOAD);
-    const Milliseconds empty = screen.frameTime();
+    bench.playFrames(GameBench::FRAMES_TO_LOAD);
+    const Milliseconds empty = bench.frameTime();
 
     // More than a level ever shows: something out at every location.
     const std::pair<const char*, const char*> peeks[] = {
         {"fireman", "shop"}, {"painter_sick", "park"}, {"chef", "townsquare"}, {"bag", "school"}};
     for (const auto& [figure, location] : peeks)
         view->peekFigure(figure, location);
-    screen.playFrames(FRAMES_TO_LOAD);
-    report.check("a frame with four peeking, processor", screen.frameTime(), "ms", 1);
+    bench.playFrames(GameBench::FRAMES_TO_LOAD);
+    report.check("a frame with four peeking, processor", bench.frameTime(), "ms", 1);
     report.show("the view with none", empty, "ms");
 }
 

@@ -23,6 +23,7 @@ Ref<HttpTransfer> CurlHttpClient::send(HttpRequest request, HttpHandlers handler
 
 void CurlHttpClient::settle()
 {
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, since the list may grow meanwhile.
     for (std::size_t i = 0, count = _unsettled.size(); i < count; ++i) {
         if (const Ref<CurlTransfer> transfer = _unsettled[i].lock())
             seeThrough(*transfer);

@@ -125,8 +125,11 @@ void CurlTransfer::setRequestOptions()
 
     // To libcurl "Name:" leaves a header out, and "Name;" sends it empty.
     _headers = curl_slist_append(_headers, "Expect:");
-    for (const auto& [name, value] : _request.headers)
-        _headers = curl_slist_append(_headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
+    for (const auto& [name, value] : _request.headers) {
+        std::string line = name;
+        line += value.empty() ? ";" : ": " + value;
+        _headers = curl_slist_append(_headers, line.c_str());
+    }
     set(CURLOPT_HTTPHEADER, _headers);
 }
 

@@ -36,8 +36,9 @@ private:
         std::vector<float> samples(_received.size() / sizeof(float));
         if (samples.empty())
             return;
-        std::memcpy(samples.data(), _received.constData(), samples.size() * sizeof(float));
-        _received.remove(0, qsizetype(samples.size() * sizeof(float)));
+        const std::size_t bytesTaken = samples.size() * sizeof(float);
+        std::memcpy(samples.data(), _received.constData(), bytesTaken);
+        _received.remove(0, qsizetype(bytesTaken));
         runtime().loop().post({this, [this, samples = std::move(samples)] { _onSamples(samples); }});
     }
 

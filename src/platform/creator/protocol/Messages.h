@@ -12,6 +12,7 @@
 /// member is a required field, an optional one an optional field, a vector a repeated field.
 namespace lunko::protocol {
 
+// NOLINTBEGIN(bugprone-macro-parentheses): `name` is a member, which parentheses would not leave one.
 #define LUNKO_OPTIONAL_FIELD(Type, name, Name)                                                                         \
     std::optional<Type> name;                                                                                          \
     bool has##Name() const                                                                                             \
@@ -22,6 +23,7 @@ namespace lunko::protocol {
     {                                                                                                                  \
         name.reset();                                                                                                  \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 struct Message {
     /// The fields that came with unknown numbers, as they came. They go out again after the known ones.

@@ -37,6 +37,7 @@ std::string LevelFactory::generateHelpingFigure()
 Ref<ILevel> LevelFactory::generateDrawnLevel(int steps)
 {
     std::vector<ScatteredIngredients> drawn;
+    drawn.reserve(steps);
     for (int step = 0; step < steps; ++step)
         drawn.push_back(generateScatteredIngredientsInterval());
     const Ref<RecipeRaceLevel> level = make<RecipeRaceLevel>(std::move(drawn));

@@ -21,6 +21,7 @@ std::string StoryDocument::textOf(const json& node, const char* key)
 
 bool StoryDocument::isSet(const json& value)
 {
+    // NOLINTNEXTLINE(readability-container-size-empty): an empty text, where empty() would be true of null too.
     return !value.is_null() && value != false && value != 0 && value != "";
 }
 

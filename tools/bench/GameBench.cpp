@@ -1,4 +1,4 @@
-#include "tools/bench/GameScreen.h"
+#include "tools/bench/GameBench.h"
 
 #include "edition/LunkoTownModule.h"
 #include "library/LunkoModule.h"
@@ -9,7 +9,6 @@
 #include "tools/bench/Cost.h"
 
 namespace lunko::tools {
-
 namespace {
 
 constexpr int ROUNDS = 100;
@@ -17,16 +16,16 @@ constexpr int FRAMES_A_ROUND = 10;
 
 } // namespace
 
-GameScreen::GameScreen() : _host({.device = {.kind = host::DeviceKind::Android, .storageDirectory = _storage.path()}})
+GameBench::GameBench() : _host({.device = {.kind = host::DeviceKind::Android, .storageDirectory = _storage.path()}})
 {
     runtime().renderer().start();
-    injector.install(LunkoModule());
-    injector.install(ToyTypeBLEModule());
-    injector.install(LunkoTownModule());
-    injector.get<ISettings>()->setSelectedLanguage("en");
+    _injector.install(LunkoModule());
+    _injector.install(ToyTypeBLEModule());
+    _injector.install(LunkoTownModule());
+    _injector.get<ISettings>()->setSelectedLanguage("en");
 }
 
-void GameScreen::playFrames(int count)
+void GameBench::playFrames(int count)
 {
     for (int frame = 0; frame < count; ++frame) {
         _host.step();
@@ -35,7 +34,7 @@ void GameScreen::playFrames(int count)
     }
 }
 
-Milliseconds GameScreen::frameTime()
+Milliseconds GameBench::frameTime()
 {
     Cost cost;
     for (int round = 0; round < ROUNDS; ++round)
