@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# What ./run and ./test share. Both read it from the root of the checkout.
+# What ./run, ./test and the scripts share. Each reads it from the root of the checkout.
 
 # The packages of packages.txt that $1 needs: "run" those before the "[test]" line, "test" those before "[fuzz]" too,
 # and "fuzz" every one.
