@@ -1,10 +1,14 @@
 # shellcheck shell=bash
-# What ./run and ./test share. Both read it from the root of the checkout.
+# What ./run, ./test and the scripts share. Each reads it from the root of the checkout.
 
-# The packages of packages.txt, without those for the tests alone unless $1 is "test".
+# The packages of packages.txt that $1 needs: "run" those before the "[test]" line, "test" those before "[fuzz]" too,
+# and "fuzz" every one.
 listed_packages() {
-    local last='/^\[test\]/'
-    [[ $1 == test ]] && last='$'
+    local last='$'
+    case $1 in
+    run) last='/^\[test\]/' ;;
+    test) last='/^\[fuzz\]/' ;;
+    esac
     sed -n "1,${last}p" packages.txt | sed -E 's/#.*//; /^\[/d' | xargs -n1
 }
 

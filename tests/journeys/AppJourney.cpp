@@ -82,13 +82,14 @@ void AppJourney::chooseMode(Mode mode)
 {
     constexpr const char* BUTTONS[] = {"stories_idle", "games_idle", "create_idle", "videos_idle"};
 
-    // A press is lost while the toolbar leaves, and soon after another press.
-    for (int presses = 0; !isToolbarOnShow() && presses < 20; ++presses) {
-        press();
+    // A press is lost while the toolbar leaves, and soon after another press; one that is sliding away is out of reach.
+    const char* button = BUTTONS[static_cast<int>(mode)];
+    for (int presses = 0; !driver().canTap(button) && presses < 20; ++presses) {
         if (!isToolbarOnShow())
-            wait(600);
+            press();
+        host().until(600, [&] { return driver().canTap(button); });
     }
-    tapWithin(3000, BUTTONS[static_cast<int>(mode)]);
+    tap(button);
     const Ref<Armature> toolbar = scene::armature(TOOLBAR).value().object;
     require(until(10000, [&] { return !toolbar->isPlaying(); }));
 }
