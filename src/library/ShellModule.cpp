@@ -5,9 +5,9 @@
 #include "library/debugging/DebugButtons.h"
 #include "library/devices/DeviceManager.h"
 #include "library/modules/boardguides/AttachDetachFigureBoardGuide.h"
-#include "library/modules/createmode/CreateModeIndicator.h"
-#include "library/modules/gamesmode/GamesModeIndicator.h"
-#include "library/modules/storiesmode/StoriesModeIndicator.h"
+#include "library/modules/createmode/modeindicator/CreateModeIndicator.h"
+#include "library/modules/gamesmode/gamesmodeindicator/GamesModeIndicator.h"
+#include "library/modules/storiesmode/storiesmodeindicator/StoriesModeIndicator.h"
 #include "library/modules/youtubemode/YoutubeModeIndicator.h"
 
 namespace lunko {

@@ -1,7 +1,7 @@
 #include "edition/settings/LunkoTownModeViewControllerSettings.h"
 
-#include "library/modules/createmode/CreateModeIndicator.h"
 #include "library/modules/createmode/CreateSwitcherViewController.h"
+#include "library/modules/createmode/modeindicator/CreateModeIndicator.h"
 #include "library/modules/gamesmode/GamesModeSwitcherViewController.h"
 #include "library/modules/storiesmode/StoriesModeSwitcherViewController.h"
 #include "library/modules/youtubemode/YouTubeModeViewController.h"

@@ -1,6 +1,6 @@
 #include "ComposedTest.h"
 #include "library/dependencies/views/View.h"
-#include "library/modules/gamesmode/GamesModeIndicator.h"
+#include "library/modules/gamesmode/gamesmodeindicator/GamesModeIndicator.h"
 #include "runtime/armature/Armature.h"
 #include "runtime/display/Stage.h"
 

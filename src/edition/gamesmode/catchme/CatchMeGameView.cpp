@@ -1,6 +1,6 @@
 #include "edition/gamesmode/catchme/CatchMeGameView.h"
 
-#include "edition/gamesmode/catchme/levels/LevelFactory.h"
+#include "edition/gamesmode/catchme/LevelFactories/LevelFactory.h"
 #include "edition/gamesmode/catchme/score/LevelScreen.h"
 #include "edition/gamesmode/catchme/score/ScoreBoard.h"
 #include "edition/gamesmode/catchme/score/ScoreScreen.h"

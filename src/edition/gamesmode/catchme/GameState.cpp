@@ -1,6 +1,6 @@
 #include "edition/gamesmode/catchme/GameState.h"
 
-#include "edition/gamesmode/catchme/levels/LevelFactory.h"
+#include "edition/gamesmode/catchme/LevelFactories/LevelFactory.h"
 
 namespace lunko::catchme {
 

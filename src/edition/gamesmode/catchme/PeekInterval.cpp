@@ -1,7 +1,7 @@
 #include "edition/gamesmode/catchme/PeekInterval.h"
 
 #include "edition/gamesmode/catchme/GameState.h"
-#include "edition/gamesmode/catchme/levels/LevelFactory.h"
+#include "edition/gamesmode/catchme/LevelFactories/LevelFactory.h"
 #include "library/util/ArrayShuffler.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "library/figurelocationselection/FigureLocationSelectionViewController.h"
-#include "library/modules/gamesmode/GamesModeIndicator.h"
 #include "library/modules/gamesmode/GamesModeSelectionView.h"
 #include "library/modules/gamesmode/gameproviders/IGamesConfigurationsProvider.h"
+#include "library/modules/gamesmode/gamesmodeindicator/GamesModeIndicator.h"
 
 namespace lunko {
 

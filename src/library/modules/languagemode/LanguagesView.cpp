@@ -14,7 +14,8 @@ void LanguagesView::onAssetsReady()
 {
     _armature = addResourceToDestroy(_assets->getPooledArmature(ARMATURE_NAME));
     const auto button = [this](const char* boneName) {
-        return addResourceToDestroy(DragonButtonFactory::createButtonWithBone(_armature, boneName));
+        return addResourceToDestroy(DragonButtonFactory::createButtonWithBone(
+            _armature, boneName, {.down = ANIMATION_BUTTON_DOWN, .up = ANIMATION_BUTTON_UP}));
     };
     const auto arrow = [&](const char* boneName, int direction) {
         button(boneName)->buttonUpEvent().set({this, [=, this] { _languageButtonClickedEvent.invoke(direction); }});

@@ -37,6 +37,8 @@ public:
     static constexpr const char* CONFIRM_BUTTON_BONE_NAME = "finish_bt";
     static constexpr const char* LANGUAGE_BUTTON_LEFT_BONE_NAME = "arrow_l_bt";
     static constexpr const char* LANGUAGE_BUTTON_RIGHT_BONE_NAME = "arrow_r_bt";
+    static constexpr const char* ANIMATION_BUTTON_DOWN = "down";
+    static constexpr const char* ANIMATION_BUTTON_UP = "up";
 
     explicit LanguagesView(Ref<ILanguagesAssets> assets);
 

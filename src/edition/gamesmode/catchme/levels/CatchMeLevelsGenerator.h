@@ -1,6 +1,6 @@
 #pragma once
 
-#include "edition/gamesmode/catchme/levels/LevelFactory.h"
+#include "edition/gamesmode/catchme/LevelFactories/LevelFactory.h"
 
 namespace lunko::catchme {
 

@@ -1,7 +1,7 @@
 #include "edition/gamesmode/catchme/score/LevelScreen.h"
 
 #include "edition/gamesmode/catchme/GameState.h"
-#include "edition/gamesmode/catchme/levels/LevelFactory.h"
+#include "edition/gamesmode/catchme/LevelFactories/LevelFactory.h"
 #include "edition/gamesmode/catchme/score/LevelScreenConstants.h"
 #include "library/util/Ensure.h"
 

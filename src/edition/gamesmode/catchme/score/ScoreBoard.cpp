@@ -2,7 +2,7 @@
 
 #include "edition/LunkoTownBoardSet.h"
 #include "edition/gamesmode/catchme/GameState.h"
-#include "edition/gamesmode/catchme/levels/LevelFactory.h"
+#include "edition/gamesmode/catchme/LevelFactories/LevelFactory.h"
 #include "library/util/Text.h"
 
 #include <algorithm>

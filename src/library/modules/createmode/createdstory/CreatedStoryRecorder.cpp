@@ -47,7 +47,7 @@ void CreatedStoryRecorder::changeTheme(const Ref<ThemeCommand>& command)
 
     // The same theme keeps its effects on the stage, so a story that has yet to start must begin with them.
     if (_isRecording || !isSameTheme)
-        _currentAnimations = {};
+        resetAnimations();
 }
 
 void CreatedStoryRecorder::switchEffect(const Ref<ThemeAnimationCommand>& command)

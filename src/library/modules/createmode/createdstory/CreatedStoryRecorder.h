@@ -46,6 +46,7 @@ private:
     void finish(const Ref<FinishCommand>& command);
     void changeTheme(const Ref<ThemeCommand>& command);
     void switchEffect(const Ref<ThemeAnimationCommand>& command);
+    void resetAnimations() { _currentAnimations = {}; }
 
     RecorderServices _services;
     int _lastKnownTime = 0;

@@ -3,8 +3,8 @@
 #include "library/dependencies/analytics/IAnalyticsService.h"
 #include "library/figurelocationselection/FigureLocationSelectionViewController.h"
 #include "library/modules/storiesmode/IStoriesModeConfigurationsProvider.h"
-#include "library/modules/storiesmode/StoriesModeIndicator.h"
 #include "library/modules/storiesmode/storiesinfo/StoriesInfoView.h"
+#include "library/modules/storiesmode/storiesmodeindicator/StoriesModeIndicator.h"
 
 namespace lunko {
 

@@ -69,7 +69,7 @@ void FriendsSceneController::onElementAttached(const Ref<ToyFigure>& figure, con
     const bool isFriend = figure->alias() != hostAlias();
     if (isFriend)
         _timerNoAttachActivity.stop();
-    if (_currentState != State::PresentFriendsActive)
+    if (_currentState != State::STATE_PRESENT_FRIENDS_ACTIVE)
         return;
 
     interruptSuggestion();
@@ -86,8 +86,13 @@ void FriendsSceneController::onElementAttached(const Ref<ToyFigure>& figure, con
 
 void FriendsSceneController::onElementDetached(const Ref<ToyFigure>& figure, const Ref<ToyLocation>& location)
 {
-    ITutorialFigure& lifted = *tutorialFigure(*figure);
-    if (_currentState != State::PresentFriendsActive || lifted.locationAlias() != location->alias())
+    if (_currentState == State::STATE_PRESENT_FRIENDS_ACTIVE)
+        onDetachFigureAtLocation(*tutorialFigure(*figure), location->alias());
+}
+
+void FriendsSceneController::onDetachFigureAtLocation(ITutorialFigure& lifted, const std::string& locationAlias)
+{
+    if (lifted.locationAlias() != locationAlias)
         return;
     lifted.removeFromLocation();
     if (_isEstablishingShotVisible) {
@@ -215,7 +220,7 @@ void FriendsSceneController::returnFromSuggestion()
 void FriendsSceneController::allFriendsPresentedComplete()
 {
     stopAllActions();
-    _currentState = State::BoardTutorialDisplaying;
+    _currentState = State::STATE_BOARD_TUTORIAL_DISPLAYING;
     _view->clearEstablishingShot();
     startBoardClickGuide();
 }

@@ -22,13 +22,14 @@ public:
     void stopAllActions() override;
 
 private:
-    enum class State { PresentFriendsActive, BoardTutorialDisplaying };
+    enum class State { STATE_PRESENT_FRIENDS_ACTIVE, STATE_BOARD_TUTORIAL_DISPLAYING };
 
     void onDestroy() override;
     void figuresAssetsReady();
     void initFigures();
     const Ref<ITutorialFigure>& tutorialFigure(const ToyFigure& figure) const;
     void stopStandingFigures();
+    void onDetachFigureAtLocation(ITutorialFigure& lifted, const std::string& locationAlias);
 
     void goToEstablishingShot();
     void refreshEstablishingShotDisplay();
@@ -51,7 +52,7 @@ private:
     Ref<IBoardSet> _boardSet;
     Ref<IFriendsSceneView> _view;
     Ref<IClickOnBoardGuideViewController> _clickOnBoardGuideViewCtrl;
-    State _currentState = State::PresentFriendsActive;
+    State _currentState = State::STATE_PRESENT_FRIENDS_ACTIVE;
     std::vector<std::string> _friendsToPresent;
     std::vector<Ref<ITutorialFigure>> _tutorialFigures; ///< In board order, the host among them; empty until loaded.
     Ref<ITutorialFigure> _currentFigure;

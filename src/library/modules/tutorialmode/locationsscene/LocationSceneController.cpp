@@ -41,7 +41,7 @@ void LocationSceneController::start(ISoundManager& soundManager)
 
 void LocationSceneController::startPlaceFigureBoardGuide()
 {
-    _currentState = State::MainTutorialFigureDisplaying;
+    _currentState = State::STATE_MAIN_TUTORIAL_FIGURE_DISPLAYING;
     _placeFigureBoardGuideController->boardGuideFinishedEvent().set(
         {this, [this] { _view->startTimedPlaceMeSound(); }});
     _placeFigureBoardGuideController->configureAvailableFiguresForGuide({hostAlias()});
@@ -53,12 +53,12 @@ void LocationSceneController::onElementAttached(const Ref<ToyFigure>& figure, co
 {
     if (figure->alias() != hostAlias())
         return;
-    if (_currentState == State::MainTutorialFigureDisplaying) {
+    if (_currentState == State::STATE_MAIN_TUTORIAL_FIGURE_DISPLAYING) {
         _placeFigureBoardGuideController->stopBoardGuide();
         dismissModalViewController(true);
-        _currentState = State::PresentingLocations;
+        _currentState = State::STATE_PRESENTING_LOCATIONS;
     }
-    if (_currentState == State::PresentingLocations)
+    if (_currentState == State::STATE_PRESENTING_LOCATIONS)
         presentLocation(location->alias());
 }
 
@@ -99,9 +99,14 @@ void LocationSceneController::handlePresentLocationComplete()
     mainFigure()->stopAllAnimations();
     mainFigure()->playGeneralWaitAnimationsInLoop();
     if (!_locationsToVisit.empty())
-        return _timerNoAttachActivity.start();
+        return startSuggestionTimer();
     LOGGER.debug("Main tutorial present locations scene complete");
     invokeCompleteEvent();
+}
+
+void LocationSceneController::startSuggestionTimer()
+{
+    _timerNoAttachActivity.start();
 }
 
 void LocationSceneController::onTimerTick()

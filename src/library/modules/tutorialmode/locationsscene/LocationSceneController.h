@@ -22,20 +22,21 @@ public:
     void stopAllActions() override;
 
 private:
-    enum class State { NotStarted, MainTutorialFigureDisplaying, PresentingLocations };
+    enum class State { STATE_NOT_STARTED, STATE_MAIN_TUTORIAL_FIGURE_DISPLAYING, STATE_PRESENTING_LOCATIONS };
 
     void onDestroy() override;
     void startPlaceFigureBoardGuide();
     void presentLocation(const std::string& locationAlias);
     void presentCurrentLocation();
     void handlePresentLocationComplete();
+    void startSuggestionTimer();
     void onTimerTick();
     void suggestNextLocation();
     void endSuggestion(bool wasAttached);
 
     Ref<ILocationSceneView> _view;
     Ref<IPlaceFigureBoardGuideViewController> _placeFigureBoardGuideController;
-    State _currentState = State::NotStarted;
+    State _currentState = State::STATE_NOT_STARTED;
     std::vector<std::string> _locationsToVisit;
     std::size_t _locationCount;
     std::string _mainFigureLocationAlias; ///< Of the latest presentation, even when the host has been lifted since.

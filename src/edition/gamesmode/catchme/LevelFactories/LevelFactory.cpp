@@ -1,4 +1,4 @@
-#include "edition/gamesmode/catchme/levels/LevelFactory.h"
+#include "edition/gamesmode/catchme/LevelFactories/LevelFactory.h"
 
 #include "edition/LunkoTownBoardSet.h"
 #include "library/util/ArrayShuffler.h"

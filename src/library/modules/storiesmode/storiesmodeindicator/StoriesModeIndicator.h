@@ -18,8 +18,10 @@ public:
 
 class StoriesModeIndicatorBuilder final : public ModeIndicatorBuilder, public IStoriesModeIndicatorBuilder {
 public:
+    static constexpr const char* ICON_ARMATURE_NAME = "select_story_icon";
+
     explicit StoriesModeIndicatorBuilder(Ref<IStoriesModeIndicatorAssets> assets)
-        : ModeIndicatorBuilder(std::move(assets), "select_story_icon")
+        : ModeIndicatorBuilder(std::move(assets), ICON_ARMATURE_NAME)
     {}
 };
 

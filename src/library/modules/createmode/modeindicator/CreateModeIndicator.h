@@ -18,8 +18,10 @@ public:
 
 class CreateModeIndicatorBuilder final : public ModeIndicatorBuilder, public ICreateModeIndicatorBuilder {
 public:
+    static constexpr const char* ICON_ARMATURE_NAME = "select_create_icon";
+
     explicit CreateModeIndicatorBuilder(Ref<ICreateModeIndicatorAssets> assets)
-        : ModeIndicatorBuilder(std::move(assets), "select_create_icon")
+        : ModeIndicatorBuilder(std::move(assets), ICON_ARMATURE_NAME)
     {}
 };
 
