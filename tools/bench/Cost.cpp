@@ -44,9 +44,18 @@ void Cost::addRound(int stepCount, const std::function<void()>& round)
     const Milliseconds clockBefore = read(CLOCK_MONOTONIC);
     const Milliseconds processorBefore = read(CLOCK_PROCESS_CPUTIME_ID);
     round();
-    _processorTime = std::min(_processorTime, (read(CLOCK_PROCESS_CPUTIME_ID) - processorBefore) / stepCount);
+    _processorTimes.push_back((read(CLOCK_PROCESS_CPUTIME_ID) - processorBefore) / stepCount);
+    _processorTime = std::min(_processorTime, _processorTimes.back());
     _clockTime = std::min(_clockTime, (read(CLOCK_MONOTONIC) - clockBefore) / stepCount);
     _allocations += allocationCount - allocationsBefore;
+}
+
+Milliseconds Cost::processorTimeAt(double share) const
+{
+    std::vector<Milliseconds> times = _processorTimes;
+    const auto at = times.begin() + std::ptrdiff_t(share * double(times.size() - 1));
+    std::ranges::nth_element(times, at);
+    return *at;
 }
 
 } // namespace lunko::tools
