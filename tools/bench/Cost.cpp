@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -56,6 +58,15 @@ Milliseconds Cost::processorTimeAt(double share) const
     const auto at = times.begin() + std::ptrdiff_t(share * double(times.size() - 1));
     std::ranges::nth_element(times, at);
     return *at;
+}
+
+double residentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:"))
+            return std::stod(line.substr(6)) / 1024;
+    return 0;
 }
 
 } // namespace lunko::tools

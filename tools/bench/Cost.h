@@ -31,4 +31,7 @@ private:
     std::vector<Milliseconds> _processorTimes;
 };
 
+/// What this process holds in memory now, in megabytes of 2^20 bytes.
+double residentMegabytes();
+
 } // namespace lunko::tools

@@ -14,6 +14,7 @@
 #include "tools/server/Server.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <QEventLoop>
 #include <QQuickWindow>
@@ -33,6 +34,11 @@ constexpr int FRAMES_A_ROUND = 30;
 constexpr int SETTLING_FRAMES = 5;
 constexpr Milliseconds LOAD_GOAL = 100;
 constexpr double FRAME_RATE_GOAL = 60;
+constexpr double RESIDENT_GOAL = 220;
+/// Copies of textures not drawn lately are kept up to a budget, which fills in the first half hour.
+constexpr double MOST_GROWTH = 5;
+/// In an hour of play, one frame of this many is drawn.
+constexpr int FRAMES_A_DRAWING = 30;
 
 /// A row of the games table.
 struct Game {
@@ -53,6 +59,7 @@ public:
                             .serverUrl = _server.url()}})
     {
         testing::installFirstRun("en");
+        _residentBeforeApplication = residentMegabytes();
         timed([this] {
             _driver.emplace(_host, [] { return make<LunkoTown>(); });
             _toys = std::dynamic_pointer_cast<LunkoTown>(_driver->application())->root()->injector().get<IToyManager>();
@@ -60,11 +67,18 @@ public:
     }
 
     host::HeadlessHost& host() { return _host; }
+    /// What the process held in memory just before the application was made.
+    double residentBeforeApplication() const { return _residentBeforeApplication; }
 
     void step()
     {
         timed([this] { _host.step(); });
+        if (_onStep)
+            _onStep();
     }
+
+    /// After each frame.
+    void onStep(std::function<void()> then) { _onStep = std::move(then); }
 
     void tap(std::string_view bonePath)
     {
@@ -175,6 +189,8 @@ private:
     Ref<IToyManager> _toys;
     Milliseconds _loadingFor = 0;
     std::pair<std::string, Milliseconds> _longestLoad{"none", 0};
+    std::function<void()> _onStep;
+    double _residentBeforeApplication = 0;
 };
 
 bool isToolbarOnShow()
@@ -197,8 +213,15 @@ int playToToolbar(Play& play)
     return frames;
 }
 
+/// Calls the toolbar with the board's button unless it is on show, and picks the mode.
 void chooseMode(Play& play, const char* button)
 {
+    // A press is lost while the toolbar leaves, and soon after another press.
+    for (int presses = 0; !isToolbarOnShow() && presses < 20; ++presses) {
+        play.press();
+        if (!isToolbarOnShow())
+            play.wait(600);
+    }
     play.tapWithin(3000, button);
     const Ref<Armature> toolbar = scene::armature("modes_selection_toolbar").value().object;
     play.until(
@@ -237,6 +260,44 @@ int playToVideoRoom(Play& play)
     const int frames = play.frameOfReaction([&] { play.place("fireman", "park"); });
     play.until(6000, "begin get playlist");
     play.until(5000, isWindowOpen, "the player");
+    play.wait(2000);
+    return frames;
+}
+
+bool isSeen(std::string_view armature, std::string_view animation)
+{
+    return scene::armature(armature, animation).has_value();
+}
+
+/// The Varer Irurozo recording, with every figure on the stage.
+int playToRecording(Play& play)
+{
+    playToToolbar(play);
+    chooseMode(play, "create_idle");
+    play.until(10000, "93_narration");
+    play.wait(600);
+    play.tap("x_bt");
+    play.until(
+        5000, [] { return isSeen("create_record", "create_idle"); }, "the record screen");
+    const int frames = play.frameOfReaction([&] { play.place("chef", "park"); });
+    play.wait(1000);
+    play.place("painter", "shop");
+    play.place("fireman", "school");
+    play.place("doctor", "townsquare");
+    play.wait(3000);
+    return frames;
+}
+
+/// The same recording played back.
+int playToWatching(Play& play)
+{
+    const int frames = playToRecording(play);
+    play.tap("finish_bt");
+    play.until(
+        60000, [] { return isSeen("create_select", "idle"); }, "the select menu");
+    play.tap("watch_bt");
+    play.until(
+        5000, [] { return isSeen("create_watch", "open_screen"); }, "the watch screen");
     play.wait(2000);
     return frames;
 }
@@ -363,17 +424,93 @@ void measureScene(Report& report, const std::function<int(Play&)>& reach)
     report.show("the same window with nothing in it", rates.ofEmptyWindow, "fps");
 }
 
-void figure(const char* name, const char* title, std::function<int(Play&)> reach)
+/// An hour of play, a round of the modes at a time: a story's clip, the Video Room, and a game's first level.
+void playRound(Play& play)
+{
+    chooseMode(play, "stories_idle");
+    play.until(5000, "80_start");
+    play.wait(1000);
+    play.place("painter", "shop");
+    play.lift("painter", "shop");
+    play.wait(20000);
+
+    chooseMode(play, "videos_idle");
+    play.until(5000, "96_PlaceCharacter");
+    play.place("fireman", "park");
+    play.wait(20000);
+    play.lift("fireman", "park");
+
+    chooseMode(play, "games_idle");
+    play.until(5000, "25_start");
+    play.place("chef", "school");
+    play.lift("chef", "school");
+    play.until(5000, "Paying video from URL");
+    play.wait(500);
+    play.touch({std::min(1893.0, scene::screenBounds().right() - 60), 53});
+    play.until(
+        5000, [] { return scene::armature("level_menu", "menu_idle").has_value(); }, "the level menu");
+    play.tap("level_tab1");
+    play.wait(20000);
+}
+
+/// The play is drawn in a window now and then, so that its textures are unpacked and copied as they would be.
+void measureHour(Report& report)
+{
+    const Milliseconds hour = 60 * 60 * 1000;
+    const double residentAtFirst = residentMegabytes();
+    Play play;
+    // What the stand-in server, the headless host and the installation hold, which the application's process has not.
+    const double harness = play.residentBeforeApplication() - residentAtFirst;
+    playToToolbar(play);
+
+    const host::QtApplication qt;
+    QQuickWindow window;
+    window.resize(SCREEN.width, SCREEN.height);
+    const host::GlCanvas canvas(window);
+    window.show();
+    int frame = 0;
+    play.onStep([&] {
+        if (++frame % FRAMES_A_DRAWING == 0)
+            drawFrames(window, nullptr, 1);
+    });
+
+    playRound(play);
+    const double afterFirstRound = residentMegabytes();
+    double most = afterFirstRound;
+    std::optional<double> atHalfHour;
+    int rounds = 1;
+    for (; play.host().now() < hour; ++rounds) {
+        playRound(play);
+        most = std::max(most, residentMegabytes());
+        if (!atHalfHour && play.host().now() >= hour / 2)
+            atHalfHour = residentMegabytes();
+    }
+    const double afterLastRound = residentMegabytes();
+    report.show("resident memory of the server, driver and host before the application", harness, "MB");
+    report.show(fmt::format("resident memory after the first of {} rounds, without those", rounds),
+                afterFirstRound - harness, "MB");
+    report.check("the most after any round, without those", most - harness, "MB", RESIDENT_GOAL);
+    report.show("growth from the first round to the last", afterLastRound - afterFirstRound, "MB");
+    report.check("growth over the last half hour", afterLastRound - atHalfHour.value(), "MB", MOST_GROWTH);
+}
+
+void figure(const char* name, const char* title, std::function<void(Report&)> measure)
 {
     static std::vector<std::unique_ptr<Figure>> figures;
-    figures.push_back(std::make_unique<Figure>(
-        name, title, [reach = std::move(reach)](Report& report) { measureScene(report, reach); }));
+    figures.push_back(std::make_unique<Figure>(name, title, std::move(measure)));
+}
+
+void figure(const char* name, const char* title, std::function<int(Play&)> reach)
+{
+    figure(name, title, [reach = std::move(reach)](Report& report) { measureScene(report, reach); });
 }
 
 const bool FIGURES = [] {
     figure("town", "The town with its toolbar", playToToolbarOnTown);
     figure("story-clip", "A story's clip playing in the Story Teller", playToStoryClip);
     figure("video-room", "A video playing in the Video Room", playToVideoRoom);
+    figure("create-record", "Recording in the Varer Irurozo, every figure on the stage", playToRecording);
+    figure("create-watch", "Watching that recording in the Varer Irurozo", playToWatching);
     figure("clouds-play", "Cloud Buster's last level", [](Play& play) {
         return playToLastLevel(play, {"Clouds", "fireman", "park"});
     });
@@ -383,6 +520,7 @@ const bool FIGURES = [] {
     figure("recipe-play", "Recipe Race's last level", [](Play& play) {
         return playToLastLevel(play, {"RecipeRace", "chef", "school"});
     });
+    figure("hour", "An hour of play, a round of the modes at a time", measureHour);
     return true;
 }();
 

@@ -5,6 +5,7 @@
 #include "installation/Installation.h"
 #include "runtime/core/EventLoop.h"
 #include "runtime/display/Renderer.h"
+#include "tools/bench/Cost.h"
 #include "tools/bench/Figure.h"
 #include "tools/common/TemporaryFolder.h"
 #include "tools/desktop/ChildProcess.h"
@@ -16,8 +17,6 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <ctime>
-#include <fstream>
-#include <iostream>
 #include <sstream>
 
 namespace lunko::tools {
@@ -41,15 +40,6 @@ Milliseconds monotonicNow()
     timespec time{};
     clock_gettime(CLOCK_MONOTONIC, &time);
     return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
-}
-
-double residentMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmRSS:"))
-            return std::stod(line.substr(6)) / 1024;
-    return 0;
 }
 
 /// Prints the time of the window's first picture, then lets it show for a while, hides it and counts the frames that
