@@ -46,10 +46,11 @@ void Cost::addRound(int stepCount, const std::function<void()>& round)
     const Milliseconds clockBefore = read(CLOCK_MONOTONIC);
     const Milliseconds processorBefore = read(CLOCK_PROCESS_CPUTIME_ID);
     round();
-    _processorTimes.push_back((read(CLOCK_PROCESS_CPUTIME_ID) - processorBefore) / stepCount);
-    _processorTime = std::min(_processorTime, _processorTimes.back());
+    const Milliseconds processorTime = (read(CLOCK_PROCESS_CPUTIME_ID) - processorBefore) / stepCount;
     _clockTime = std::min(_clockTime, (read(CLOCK_MONOTONIC) - clockBefore) / stepCount);
     _allocations += allocationCount - allocationsBefore;
+    _processorTime = std::min(_processorTime, processorTime);
+    _processorTimes.push_back(processorTime);
 }
 
 Milliseconds Cost::processorTimeAt(double share) const
