@@ -14,7 +14,6 @@
 #include "tools/server/Server.h"
 
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include <QEventLoop>
 #include <QQuickWindow>
