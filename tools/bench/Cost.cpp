@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -44,9 +46,28 @@ void Cost::addRound(int stepCount, const std::function<void()>& round)
     const Milliseconds clockBefore = read(CLOCK_MONOTONIC);
     const Milliseconds processorBefore = read(CLOCK_PROCESS_CPUTIME_ID);
     round();
-    _processorTime = std::min(_processorTime, (read(CLOCK_PROCESS_CPUTIME_ID) - processorBefore) / stepCount);
+    const Milliseconds processorTime = (read(CLOCK_PROCESS_CPUTIME_ID) - processorBefore) / stepCount;
     _clockTime = std::min(_clockTime, (read(CLOCK_MONOTONIC) - clockBefore) / stepCount);
     _allocations += allocationCount - allocationsBefore;
+    _processorTime = std::min(_processorTime, processorTime);
+    _processorTimes.push_back(processorTime);
+}
+
+Milliseconds Cost::processorTimeAt(double share) const
+{
+    std::vector<Milliseconds> times = _processorTimes;
+    const auto at = times.begin() + std::ptrdiff_t(share * double(times.size() - 1));
+    std::ranges::nth_element(times, at);
+    return *at;
+}
+
+double residentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:"))
+            return std::stod(line.substr(6)) / 1024;
+    return 0;
 }
 
 } // namespace lunko::tools

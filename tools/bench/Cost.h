@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <limits>
+#include <vector>
 
 namespace lunko::tools {
 
@@ -18,6 +19,8 @@ public:
     /// Of all the process's threads together.
     Milliseconds processorTime() const { return _processorTime; }
     Milliseconds clockTime() const { return _clockTime; }
+    /// The processor time of a step that this share of rounds took no longer than: 0.99 for the 99th percentile.
+    Milliseconds processorTimeAt(double share) const;
     /// Calls of `new` on this thread, in all rounds together.
     std::size_t allocations() const { return _allocations; }
 
@@ -25,6 +28,10 @@ private:
     Milliseconds _processorTime = std::numeric_limits<double>::infinity();
     Milliseconds _clockTime = std::numeric_limits<double>::infinity();
     std::size_t _allocations = 0;
+    std::vector<Milliseconds> _processorTimes;
 };
+
+/// What this process holds in memory now, in megabytes of 2^20 bytes.
+double residentMegabytes();
 
 } // namespace lunko::tools

@@ -11,8 +11,17 @@ void Report::show(const std::string& what, double value, const std::string& unit
 
 void Report::check(const std::string& what, double value, const std::string& unit, double most)
 {
-    const bool isMet = value <= most;
-    show(what, value, fmt::format("{:<6} at most {}: {}", unit, most, isMet ? "met" : "MISSED"));
+    hold(what, value, unit, fmt::format("at most {}", most), value <= most);
+}
+
+void Report::checkAtLeast(const std::string& what, double value, const std::string& unit, double least)
+{
+    hold(what, value, unit, fmt::format("at least {}", least), value >= least);
+}
+
+void Report::hold(const std::string& what, double value, const std::string& unit, const std::string& goal, bool isMet)
+{
+    show(what, value, fmt::format("{:<6} {}: {}", unit, goal, isMet ? "met" : "MISSED"));
     _hasMetGoals = _hasMetGoals && isMet;
 }
 

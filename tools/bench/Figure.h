@@ -13,10 +13,14 @@ public:
     void show(const std::string& what, double value, const std::string& unit);
     /// A measure that is to be no more than `most`.
     void check(const std::string& what, double value, const std::string& unit, double most);
+    /// A measure that is to be at least `least`.
+    void checkAtLeast(const std::string& what, double value, const std::string& unit, double least);
 
     bool hasMetGoals() const { return _hasMetGoals; }
 
 private:
+    void hold(const std::string& what, double value, const std::string& unit, const std::string& goal, bool isMet);
+
     bool _hasMetGoals = true;
 };
 

@@ -4,13 +4,30 @@
 #include "host/common/net/CurlHttpClient.h"
 #include "host/common/net/SocketConnector.h"
 
+#include <malloc.h>
+
 namespace lunko::host {
+
+namespace {
+
+/// Unpacked pictures, decoded frames and sounds come and go in buffers of megabytes. By default the allocator lets such
+/// a buffer into the heap once one of its size has been freed, and the holes that they leave there make the process
+/// grow for as long as it plays. A fixed threshold keeps each in pages of its own, which go back to the system.
+void keepLargeBuffersApart()
+{
+    constexpr int LARGE_BUFFER = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BUFFER);
+}
+
+} // namespace
 
 SharedDevices::SharedDevices(const DeviceOptions& options, Pace pace)
     : _device(options.device()), _extensions(options.kind, _poller),
       _http(std::make_unique<CurlHttpClient>(_poller, pace)), _tcp(std::make_unique<SocketConnector>(_poller)),
       _media(std::make_unique<LazyMediaDecoder>())
-{}
+{
+    keepLargeBuffersApart();
+}
 
 SharedDevices::~SharedDevices() = default;
 
