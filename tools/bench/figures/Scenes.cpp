@@ -510,6 +510,9 @@ const bool FIGURES = [] {
     figure("video-room", "A video playing in the Video Room", playToVideoRoom);
     figure("create-record", "Recording in the Varer Irurozo, every figure on the stage", playToRecording);
     figure("create-watch", "Watching that recording in the Varer Irurozo", playToWatching);
+    figure("dora-tag-play", "Dora Tag's twenty-fifth level", [](Play& play) {
+        return playToLastLevel(play, {"CatcheMe", "doctor", "townsquare"});
+    });
     figure("clouds-play", "Cloud Buster's last level", [](Play& play) {
         return playToLastLevel(play, {"Clouds", "fireman", "park"});
     });
