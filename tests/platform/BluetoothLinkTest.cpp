@@ -38,6 +38,7 @@ protected:
     void configure(const std::vector<std::pair<std::string, std::string>>& controllers)
     {
         std::vector<ExtensionRecord> records;
+        records.reserve(controllers.size());
         for (const auto& [alias, type] : controllers)
             records.push_back({{"alias", alias}, {"type", type}});
         _extension->answers["_OrvixBLEToyGetConfiguredControllers"] = records;

@@ -25,7 +25,8 @@ protected:
     {
         std::error_code missing;
         const auto bytes = std::filesystem::file_size(scratchPath("storage/stories/record.mic"), missing);
-        return missing ? 0 : static_cast<double>(bytes / sizeof(float)) / SAMPLE_RATE;
+        const auto samples = bytes / sizeof(float);
+        return missing ? 0 : static_cast<double>(samples) / SAMPLE_RATE;
     }
 
     /// For a quarter of a second, at any time in the last second.

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 
 #include <bit>
+#include <stdexcept>
 
 namespace lunko::testing {
 
@@ -44,8 +45,9 @@ int findFreePort()
     const host::Descriptor probe = datagramSocket();
     sockaddr_in address = loopback(0);
     socklen_t length = sizeof address;
-    bind(probe.get(), reinterpret_cast<sockaddr*>(&address), length);
-    getsockname(probe.get(), reinterpret_cast<sockaddr*>(&address), &length);
+    if (bind(probe.get(), reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        getsockname(probe.get(), reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        throw std::runtime_error("no free port for the touch screen");
     return ntohs(address.sin_port);
 }
 

@@ -29,6 +29,7 @@ std::string suggestion(std::string_view name, const std::vector<std::string>& kn
 std::vector<std::string> namesIn(const auto& table)
 {
     std::vector<std::string> names;
+    names.reserve(std::size(table));
     for (const auto& [name, value] : table)
         names.emplace_back(name);
     return names;

@@ -24,10 +24,11 @@ void OutputTree::addJson(const std::filesystem::path& path, const nlohmann::json
 void OutputTree::write(const std::filesystem::path& folder) const
 {
     std::vector<std::filesystem::path> paths;
+    paths.reserve(_makers.size());
     for (const auto& entry : _makers)
         paths.push_back(entry.first);
     // The slowest first, so that no processor is left with one at the end.
-    std::ranges::stable_partition(paths, [](const auto& path) { return path.extension() == ".mp4"; });
+    std::stable_partition(paths.begin(), paths.end(), [](const auto& path) { return path.extension() == ".mp4"; });
 
     parallelFor(paths.size(), [&](std::size_t index) { writeFile(folder / paths[index], _makers.at(paths[index])()); });
 

@@ -45,13 +45,14 @@ std::vector<std::string> variablesWith(const Environment& changes)
             variables.push_back(variable);
     for (const auto& [name, value] : changes)
         if (!value.empty())
-            variables.push_back(name + '=' + value);
+            variables.emplace_back(name).append("=").append(value);
     return variables;
 }
 
 std::vector<char*> pointersTo(const std::vector<std::string>& texts)
 {
     std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
     for (const std::string& text : texts)
         pointers.push_back(const_cast<char*>(text.c_str()));
     pointers.push_back(nullptr);

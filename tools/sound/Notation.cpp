@@ -40,7 +40,7 @@ private:
             _open.emplace_back();
         const std::vector<std::string> pieces = splitAt(word, ')');
         readItem(pieces.front());
-        for (std::string closing : std::span(pieces).subspan(1)) {
+        for (const std::string& closing : std::span(pieces).subspan(1)) {
             if (_open.size() == 1)
                 _line.fail("a ')' closes nothing");
             const Phrase group = std::move(_open.back());

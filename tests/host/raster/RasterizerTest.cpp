@@ -79,7 +79,9 @@ TEST(Rasterizer, EveryFastPathDrawsWhatPlainBilinearSamplingWould)
 
         double worst = 0;
         for (int index = 0; index < 64 * 48; ++index) {
-            const Point at = placing.inverted()->map(Point{index % 64 + 0.5, index / 64 + 0.5});
+            const int column = index % 64;
+            const int row = index / 64;
+            const Point at = placing.inverted()->map(Point{column + 0.5, row + 0.5});
             const Channels paint = drawing.frame.contains(at) ? sampleBilinear(source, at) : Channels{};
             for (int channel = 0; channel < 3; ++channel) {
                 const double expected = paint[channel] * alpha * (tint >> (16 - 8 * channel) & 0xFF) / 255 +

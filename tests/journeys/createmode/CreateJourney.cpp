@@ -63,7 +63,7 @@ std::string CreateJourney::onStage()
             for (const std::string& location : town->locationsAliases())
                 if (seen.name == figure + "_create" &&
                     seen.object->position() == town->getEstablishingShootLocationPoint(location))
-                    text += " " + figure + "@" + location;
+                    text.append(" ").append(figure).append("@").append(location);
     return text;
 }
 

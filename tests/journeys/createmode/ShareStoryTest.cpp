@@ -43,6 +43,7 @@ protected:
             << mode.currentState());
         auto& choice = mode.createModeControllers()->createSelectMenuViewController()->controllerDeactivatedEvent();
         auto next = std::make_shared<SingleEvent<const std::string&>>(std::move(choice));
+        // NOLINTNEXTLINE(bugprone-use-after-move): set() gives the emptied event a whole new handler.
         choice.set({this, [next](const std::string&) {
                         next->invoke(std::string(CreateSelectMenuConstants::STATE_FACEBOOK_SELECTED));
                     }});

@@ -191,6 +191,7 @@ TEST_F(GameFrameJourney, LosingTheBoardBeforeTheFirstLevelLeavesNothingBehind)
 
     // Pack by pack through the loading, then in the opening, then on the level menu.
     std::vector<std::function<void()>> losses;
+    losses.reserve(8);
     for (int packs = 0; packs < 8; ++packs) {
         losses.push_back([&, packs] {
             board.sendLine("Hotspot,shop,painter,1");

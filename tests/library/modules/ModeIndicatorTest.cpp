@@ -52,8 +52,8 @@ TEST_F(ModeIndicatorTest, ShowsWholeEachTimeItIsAddedAndEnteredAgain)
 
     // Only the phases of its nested figures, which play on by themselves, may differ.
     EXPECT_GT(painted[0], 500'000);
-    EXPECT_NEAR(painted[1], painted[0], painted[0] / 100);
-    EXPECT_NEAR(painted[2], painted[0], painted[0] / 100);
+    EXPECT_NEAR(painted[1], painted[0], painted[0] / 100.0);
+    EXPECT_NEAR(painted[2], painted[0], painted[0] / 100.0);
 }
 
 TEST_F(ModeIndicatorTest, EnteringStopsTheIdleSequenceAndAnEarlyDestructionFiresNothing)

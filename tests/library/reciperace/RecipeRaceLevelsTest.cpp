@@ -71,7 +71,7 @@ TEST_F(RecipeRaceLevelsTest, TheRightIngredientAndTheHelperAreDrawnEvenly)
     for (const auto& counts : {rightAt, helpers}) {
         ASSERT_EQ(counts.size(), 3u);
         for (const auto& [name, count] : counts)
-            EXPECT_NEAR(count, DRAWS / 3, DRAWS / 20) << name;
+            EXPECT_NEAR(count, DRAWS / 3.0, DRAWS / 20.0) << name;
     }
     EXPECT_EQ(helpers.count("chef"), 0u);
 }

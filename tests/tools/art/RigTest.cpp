@@ -250,7 +250,7 @@ armature a
         {"for i in 1..99999999\n  let x 1", 7, "beyond a million lines"},
     };
     for (const auto& [lines, line, says] : cases) {
-        EXPECT_THAT(failureOf([&] { compile(start + lines); }),
+        EXPECT_THAT(failureOf([&, &lines = lines] { compile(start + lines); }),
                     AllOf(StartsWith(fmt::format("test.rig:{}: ", line)), HasSubstr(says)));
     }
 }

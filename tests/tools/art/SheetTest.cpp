@@ -8,6 +8,7 @@
 #include <random>
 
 /// The previews' labels load Fontconfig, whose lasting tables the leak checker takes for lost.
+// NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming): the leak checker asks for it by name.
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig\n";
@@ -82,7 +83,9 @@ TEST_F(SheetTest, TilesMeetWithoutASeamOrANeighboursColourAtAnyZoom)
     for (const double zoom : {2.3, 1.0, 0.63, 0.31, 0.17}) {
         DrawList list;
         for (int tile = 0; tile < 100; ++tile) {
-            const Point corner{tile % 10 * 101 - 50.37, tile / 10 * 67 - 40.71};
+            const int column = tile % 10;
+            const int row = tile / 10;
+            const Point corner{column * 101 - 50.37, row * 67 - 40.71};
             list.add(sheet->drawings.at("tile"), Matrix::compose(corner * zoom, {zoom, zoom}), 1);
         }
         EXPECT_EQ(countOf(host::Rasterizer().render(list, {150, 100}), 0x00FF00), 150 * 100) << "zoom " << zoom;
@@ -112,7 +115,7 @@ TEST_F(SheetTest, AMistakeNamesItsLine)
         {"<rect id='a' width='5000' height='9'/>", "smaller data-scale"},
     };
     for (const auto& [element, says] : cases) {
-        EXPECT_THAT(failureOf([&] { compile("\n\n" + element); }),
+        EXPECT_THAT(failureOf([&, &element = element] { compile("\n\n" + element); }),
                     AllOf(StartsWith("scene/test.svg:3: "), HasSubstr(says)));
     }
 }

@@ -84,6 +84,7 @@ TEST_F(ServerTest, HoldsTwentyRequestsAtOnce)
     std::latch allArrived(20);
     server.route("GET", "/together", [&](auto&, auto&) { allArrived.arrive_and_wait(); });
     std::vector<std::jthread> clients;
+    clients.reserve(20);
     for (int i = 0; i < 20; ++i)
         clients.emplace_back([&] { EXPECT_TRUE(httplib::Client(server.url()).Get("/together")); });
 }

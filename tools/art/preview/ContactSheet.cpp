@@ -60,6 +60,7 @@ std::vector<double> timesToShow(const ContactSheet& sheet, const AnimationData* 
     // A loop's end is its beginning again.
     const int intervals = animation->playCount == 0 ? count : count - 1;
     std::vector<double> times;
+    times.reserve(count);
     for (int index = 0; index < count; ++index)
         times.push_back(double(animation->duration) * index / intervals);
     return times;
@@ -163,8 +164,10 @@ void paint(const Row& row, const ContactSheet& sheet, Picture& picture, host::Ra
     const Size cell = row.cell();
     const Point viewCorner{row.view.x, row.view.y};
     for (int index = 0; const Moment& moment : row.moments) {
-        const Point corner = row.corner + Point{double(index % row.columns * (cell.width + GAP)),
-                                                double(index / row.columns * (cell.height + CAPTION + GAP) + HEADING)};
+        const int across = index % row.columns;
+        const int down = index / row.columns;
+        const Point corner = row.corner + Point{double(across * (cell.width + GAP)),
+                                                double(down * (cell.height + CAPTION + GAP) + HEADING)};
         picture.paste(rasterizer.render(mapped(moment.list, viewCorner, row.zoom), cell, Picture::BACKDROP),
                       int(corner.x), int(corner.y));
         picture.label(fmt::format("{:.2f}", moment.time), corner + Point{0, cell.height + CAPTION - 3.0}, 12);

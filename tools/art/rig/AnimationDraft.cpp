@@ -24,6 +24,7 @@ float parseSeconds(std::string_view text)
 void inherit(AnimationDraft& draft, std::string_view baseName, const std::vector<AnimationDraft>& earlier)
 {
     std::vector<std::pair<std::string_view, const AnimationDraft*>> known;
+    known.reserve(earlier.size());
     for (const AnimationDraft& animation : earlier)
         known.emplace_back(animation.name, &animation);
     const AnimationDraft& base = *lookUp(known, baseName, "earlier animation");
@@ -194,14 +195,15 @@ public:
     void writeTo(AnimationData& animation) const
     {
         for (const auto& [target, segments] : _segments) {
-            _diagnostics.attempt(segments[0].line->statement->origin, [&] {
+            _diagnostics.attempt(segments[0].line->statement->origin, [&, &target = target, &segments = segments] {
                 animation.tracks.push_back(trackOf(target.first, target.second, inEffect(segments)));
                 animation.duration = std::max(animation.duration, animation.tracks.back().keys.back().time);
             });
         }
         for (const auto& [bone, segments] : _plays) {
             for (const Segment& segment : inEffect(segments)) {
-                _diagnostics.attempt(segment.line->statement->origin, [&] { addCues(animation, bone, *segment.line); });
+                _diagnostics.attempt(segment.line->statement->origin,
+                                     [&, &bone = bone] { addCues(animation, bone, *segment.line); });
                 animation.duration = std::max(animation.duration, segment.line->end);
             }
         }

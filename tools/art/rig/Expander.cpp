@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <compare>
 
 namespace lunko::tools {
 
@@ -68,9 +69,9 @@ bool compare(const std::string& left, std::string_view sign, const std::string& 
 {
     using Test = bool (*)(std::partial_ordering);
     static constexpr std::pair<std::string_view, Test> TESTS[] = {
-        {"==", [](auto order) { return order == 0; }}, {"!=", [](auto order) { return order != 0; }},
-        {"<", [](auto order) { return order < 0; }},   {">", [](auto order) { return order > 0; }},
-        {"<=", [](auto order) { return order <= 0; }}, {">=", [](auto order) { return order >= 0; }},
+        {"==", [](auto order) { return std::is_eq(order); }},   {"!=", [](auto order) { return std::is_neq(order); }},
+        {"<", [](auto order) { return std::is_lt(order); }},    {">", [](auto order) { return std::is_gt(order); }},
+        {"<=", [](auto order) { return std::is_lteq(order); }}, {">=", [](auto order) { return std::is_gteq(order); }},
     };
     const Test test = lookUp(TESTS, sign, "comparison");
     if ((toNumber(left) && toNumber(right)) || !(sign == "==" || sign == "!="))

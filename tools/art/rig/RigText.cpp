@@ -42,6 +42,7 @@ std::vector<std::string> wordsOf(const OutlineLine& line)
 std::vector<Line> linesOf(const std::vector<OutlineLine>& outline)
 {
     std::vector<Line> lines;
+    lines.reserve(outline.size());
     for (const OutlineLine& line : outline)
         lines.push_back({line.lineNumber, wordsOf(line), linesOf(line.children)});
     return lines;

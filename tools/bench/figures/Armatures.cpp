@@ -40,7 +40,8 @@ std::shared_ptr<const ArmatureData> makeWalker()
 
     const Drawing drawing = Drawing::of(std::make_shared<Texture>(Bitmap({64, 64})));
     auto walker = std::make_shared<ArmatureData>(ArmatureData{.name = "walker", .startAnimation = "walk"});
-    AnimationData& walk = walker->animations.emplace_back("walk", 0.8f, Armature::ENDLESS);
+    AnimationData& walk = walker->animations.emplace_back(
+        AnimationData{.name = "walk", .duration = 0.8f, .playCount = Armature::ENDLESS});
     for (const auto& part : PARTS) {
         walk.tracks.push_back(
             {walker->bones.size(), part.property, {{0, part.from}, {0.4, part.to}, {0.8, part.from}}});

@@ -56,6 +56,7 @@ TEST_F(TransportTest, TenFilesTravelAtOnceAndNoMore)
         answer.set_content("early", "text/plain");
     });
     std::vector<std::string> names;
+    names.reserve(25);
     for (int i = 0; i < 25; ++i)
         names.push_back(std::to_string(i));
 
