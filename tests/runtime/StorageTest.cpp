@@ -18,7 +18,17 @@ TEST_F(StorageTest, NoPathLeavesTheRoot)
         EXPECT_THROW(storage.save(path, "x"), IoError) << path;
         EXPECT_THROW(storage.removeDirectory(path), IoError) << path;
     }
-    EXPECT_EQ(storage.nativePath("a/../..b//c/"), scratchPath("root/..b/c"));
+    const std::pair<std::string, std::string> paths[] = {
+        {"a/../..b//c/", "root/..b/c"},
+        {"a/b/c.mp3", "root/a/b/c.mp3"},
+        {"a/b/", "root/a/b"},
+        {"./a/./b", "root/a/b"},
+        {"a/.b/..c", "root/a/.b/..c"},
+        {"", "root"},
+        {".", "root"},
+    };
+    for (const auto& [path, native] : paths)
+        EXPECT_EQ(storage.nativePath(path), scratchPath(native)) << path;
 }
 
 TEST_F(StorageTest, AFailedSaveLeavesTheOldFile)

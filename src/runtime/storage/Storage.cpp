@@ -22,6 +22,25 @@ void check(const std::error_code& error, std::string_view action, const std::str
         throw IoError("Cannot " + std::string(action) + ' ' + path + ": " + error.message());
 }
 
+/// Whether a relative path is in its lexical normal form already, but for a trailing slash: no component of it is
+/// empty, "." or "..".
+bool isNormalRelative(std::string_view path)
+{
+    if (path.empty() || path.front() == '/' || path.find('\0') != std::string_view::npos)
+        return false;
+    if (path.back() == '/')
+        path.remove_suffix(1);
+    for (;;) {
+        const std::size_t end = path.find('/');
+        const std::string_view component = path.substr(0, end);
+        if (component.empty() || component == "." || component == "..")
+            return false;
+        if (end == std::string_view::npos)
+            return true;
+        path.remove_prefix(end + 1);
+    }
+}
+
 } // namespace
 
 Storage::Storage(const std::string& rootDirectory)
@@ -30,6 +49,16 @@ Storage::Storage(const std::string& rootDirectory)
 
 std::string Storage::nativePath(std::string_view path) const
 {
+    // Every file of a download passes here several times, and most paths are plain.
+    if (isNormalRelative(path)) {
+        std::string native = _root;
+        if (!native.ends_with('/'))
+            native += '/';
+        native += path;
+        if (native.ends_with('/'))
+            native.pop_back();
+        return native;
+    }
     const fs::path relative = fs::path(path).lexically_normal();
     if (relative.is_absolute() || path.find('\0') != std::string_view::npos ||
         (!relative.empty() && *relative.begin() == ".."))

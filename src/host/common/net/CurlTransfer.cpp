@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::size_t PIECE_SIZE = 64 * 1024;
 /// How much a transfer gathers before it waits for that to be delivered, which keeps memory flat on a fast line.
-constexpr std::size_t GATHER_LIMIT = 4 * PIECE_SIZE;
+constexpr std::size_t GATHER_LIMIT = 2 * PIECE_SIZE;
 constexpr long MAX_REDIRECTS = 10;
 constexpr const char* PROTOCOLS = "http,https";
 
@@ -107,6 +107,7 @@ void CurlTransfer::start()
     set(CURLOPT_XFERINFOFUNCTION, &onCounts);
     set(CURLOPT_XFERINFODATA, this);
     set(CURLOPT_NOPROGRESS, 0L);
+    set(CURLOPT_BUFFERSIZE, static_cast<long>(PIECE_SIZE));
     setRequestOptions();
     _multi->add(_curl, {this, &CurlTransfer::onDone});
     _silence.start();
@@ -150,13 +151,18 @@ std::size_t CurlTransfer::onBody(char* bytes, std::size_t, std::size_t count, vo
     CurlTransfer& transfer = *static_cast<CurlTransfer*>(self);
     if (!isSuccess(transfer.status()))
         return CURL_WRITEFUNC_ERROR;
-    if (transfer._gathered.size() >= GATHER_LIMIT) {
+    if (transfer._gathered.size() - transfer._taken >= GATHER_LIMIT) {
         transfer._isPaused = true;
         return CURL_WRITEFUNC_PAUSE;
     }
     curl_off_t length = -1;
     curl_easy_getinfo(transfer._curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     transfer._bytesInAll = std::max<curl_off_t>(length, 0);
+    if (transfer._gathered.capacity() < GATHER_LIMIT) {
+        // Room for all that it may gather, at once: libcurl reads a piece at most.
+        const auto due = static_cast<std::size_t>(std::max<curl_off_t>(length, 0)) - transfer._bytesDelivered;
+        transfer._gathered.reserve(std::max(count, std::min(due, GATHER_LIMIT + PIECE_SIZE)));
+    }
     transfer._gathered.append(bytes, count);
     transfer.noteSignOfLife();
     return count;
@@ -235,6 +241,7 @@ void CurlTransfer::deliver(Pieces pieces)
         _silence.restart();
     while (!_isOver && hasPiece(pieces))
         loop.dispatch([this] { deliverPiece(); });
+    _gathered.erase(0, std::exchange(_taken, 0));
     if (_hasEnded && !_isOver)
         loop.dispatch([this] { deliverOutcome(); });
     else if (!_isOver && std::exchange(_isPaused, false))
@@ -243,13 +250,14 @@ void CurlTransfer::deliver(Pieces pieces)
 
 bool CurlTransfer::hasPiece(Pieces pieces) const
 {
-    return _gathered.size() >= (pieces == Pieces::Any || _hasEnded ? 1 : PIECE_SIZE);
+    return _gathered.size() - _taken >= (pieces == Pieces::Any || _hasEnded ? 1 : PIECE_SIZE);
 }
 
 void CurlTransfer::deliverPiece()
 {
-    const Bytes piece = _gathered.substr(0, PIECE_SIZE);
-    _gathered.erase(0, piece.size());
+    // A view of the gathered bytes, which libcurl adds to only from within the loop's look at the sockets.
+    const std::string_view piece = std::string_view(_gathered).substr(_taken, PIECE_SIZE);
+    _taken += piece.size();
     _bytesDelivered += piece.size();
     try {
         if (_isStreamed)
@@ -259,6 +267,7 @@ void CurlTransfer::deliverPiece()
     } catch (...) {
         // With a piece lost, the rest must not pass for the whole.
         _gathered.clear();
+        _taken = 0;
         end(HttpFailure{.status = _curl ? status() : _response.status, .text = "The answer could not be taken in"});
         throw;
     }

@@ -70,6 +70,8 @@ private:
     curl_slist* _headers = nullptr;
 
     Bytes _gathered;
+    /// How much of it has been delivered.
+    std::size_t _taken = 0;
     HttpResponse _response;
     std::optional<HttpFailure> _failure;
     std::uint64_t _bytesDelivered = 0;
