@@ -15,13 +15,16 @@ namespace lunko {
 
 FileStream::FileStream(std::string nativePath, Mode mode, Access access) : _path(std::move(nativePath))
 {
-    int flags = O_RDONLY;
-    if (mode != Mode::Read) {
-        flags = O_WRONLY | O_CREAT | (mode == Mode::Append ? O_APPEND : O_TRUNC);
+    const int flags =
+        mode == Mode::Read ? O_RDONLY : O_WRONLY | O_CREAT | (mode == Mode::Append ? O_APPEND : O_TRUNC);
+    const mode_t permissions = access == Access::OwnerOnly ? 0600 : 0666;
+    _descriptor = ::open(_path.c_str(), flags | O_CLOEXEC, permissions);
+    if (_descriptor < 0 && errno == ENOENT && mode != Mode::Read) {
+        // The folders are made only when they are missing, which is seldom.
         std::error_code reportedByOpen;
         std::filesystem::create_directories(std::filesystem::path(_path).parent_path(), reportedByOpen);
+        _descriptor = ::open(_path.c_str(), flags | O_CLOEXEC, permissions);
     }
-    _descriptor = ::open(_path.c_str(), flags | O_CLOEXEC, access == Access::OwnerOnly ? 0600 : 0666);
     if (_descriptor < 0)
         fail("open");
 }
