@@ -3,6 +3,7 @@
 #include "LunkoTown.h"
 #include "installation/Installation.h"
 #include "library/MainSwitcherViewController.h"
+#include "runtime/display/Stage.h"
 #include "runtime/storage/Storage.h"
 
 namespace lunko::testing {
@@ -107,6 +108,26 @@ bool AppJourney::isToolbarOnShow()
 {
     const auto toolbar = scene::armature(TOOLBAR, "enter");
     return toolbar && toolbar->isPlaying;
+}
+
+int AppJourney::blackPixelsAroundTheVideo()
+{
+    const Rect window = runtime().stage().windows().bounds();
+    if (window.width <= 0)
+        throw std::runtime_error("no video is playing");
+    const Bitmap screen = host().screenshot();
+    int black = 0;
+    for (int y = 0; y < screen.size.height; ++y)
+        for (int x = 0; x < screen.size.width; ++x) {
+            const std::uint8_t* pixel = &screen.pixels[std::size_t{4} * (y * screen.size.width + x)];
+            black += !window.contains({x + 0.5, y + 0.5}) && pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0;
+        }
+    return black;
+}
+
+std::string screenShapeName(const ::testing::TestParamInfo<Size>& shape)
+{
+    return std::to_string(shape.param.width) + "x" + std::to_string(shape.param.height);
 }
 
 std::string AppJourney::currentScreen() const

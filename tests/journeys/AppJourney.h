@@ -11,6 +11,10 @@ class Injector;
 
 namespace lunko::testing {
 
+/// The shapes of screen that a video's surround must fill: 16:9, 4:3 and 20:9.
+inline constexpr Size SCREEN_SHAPES[] = {{1280, 720}, {1024, 768}, {1600, 720}};
+std::string screenShapeName(const ::testing::TestParamInfo<Size>& shape);
+
 /// In the order of the toolbar.
 enum class Mode { Stories, Games, Create, Videos };
 
@@ -40,6 +44,8 @@ public:
     void loseAndRegainBoard();
 
     static bool isToolbarOnShow();
+    /// How many pixels of the screen are black outside the window of the video that is playing.
+    int blackPixelsAroundTheVideo();
     /// The analytics screen that was opened last.
     std::string currentScreen() const;
     /// The running application's composition, for the few states that no control leads to.

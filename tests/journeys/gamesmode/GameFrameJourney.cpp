@@ -120,6 +120,23 @@ TEST_F(GameFrameJourney, AMissingOpeningWaitsInSilenceForTheSkipButton)
     skipOpening();
 }
 
+class OpeningSurroundJourney : public GameJourney, public ::testing::WithParamInterface<Size> {
+protected:
+    OpeningSurroundJourney() : GameJourney(PAINTER_PATH, {.size = GetParam(), .isOnline = true}) {}
+};
+
+TEST_P(OpeningSurroundJourney, TheTownFillsTheScreenAroundTheOpeningAndLeavesWithIt)
+{
+    launchToSelection();
+    startGame();
+    wait(1000);
+    EXPECT_EQ(blackPixelsAroundTheVideo(), 0);
+    skipOpening();
+    EXPECT_FALSE(scene::armature("video_surround_*"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OpeningSurroundJourney, ::testing::ValuesIn(SCREEN_SHAPES), screenShapeName);
+
 TEST_F(GameFrameJourney, TheMenuTurnsItsPagesAndOffersOnlyWhatIsUnlocked)
 {
     unlockUpTo(17);

@@ -46,6 +46,8 @@ std::vector<Way> waysThrough(const json& clip)
 
 class StoryTellerTest : public AppJourney {
 protected:
+    explicit StoryTellerTest(const TestDevice& device = {.isOnline = true}) : AppJourney(device) {}
+
     static json documentOf(const Story& story)
     {
         return json::parse(runtime().storage().read(story.folder() + "metadata.json"));
@@ -242,6 +244,24 @@ TEST_F(StoryTellerTest, AClipThatFailsWaitsForTheSkipButtonAndOneSkippedAtOnceSt
     skipClip();
     EXPECT_TRUE(scene::armature("arrow_*"));
 }
+
+class ClipSurroundTest : public StoryTellerTest, public ::testing::WithParamInterface<Size> {
+protected:
+    ClipSurroundTest() : StoryTellerTest({.size = GetParam(), .isOnline = true}) {}
+};
+
+TEST_P(ClipSurroundTest, TheTownFillsTheScreenAroundAClipAndGivesWayToTheChoice)
+{
+    enter();
+    start(FIRST);
+    wait(1000);
+    EXPECT_EQ(blackPixelsAroundTheVideo(), 0);
+    skipClip();
+    EXPECT_TRUE(scene::armature("arrow_*"));
+    EXPECT_FALSE(scene::armature("video_surround_*"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ClipSurroundTest, ::testing::ValuesIn(SCREEN_SHAPES), screenShapeName);
 
 TEST_F(StoryTellerTest, LosingTheBoardInAClipOrAtAChoiceLeavesNothingBehind)
 {

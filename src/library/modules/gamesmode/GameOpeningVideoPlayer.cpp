@@ -4,6 +4,7 @@
 #include "library/modules/gamesmode/GamesDirectories.h"
 #include "library/sharedUI/DarkOverlay.h"
 #include "library/sharedUI/SkippableVideoWindow.h"
+#include "library/sharedUI/VideoSurround.h"
 #include "runtime/display/Image.h"
 
 namespace lunko {
@@ -15,8 +16,8 @@ GameOpeningVideoPlayer::GameOpeningVideoPlayer(const Ref<CoordinateSystem>& coor
                                                const Ref<ButtonsFactory>& buttonsFactory)
     : _gamesDirectories(std::move(gamesDirectories)), _androidPlayer(std::move(androidPlayer)),
       _skipButton(buttonsFactory->createSkipButton()), _darkOverlay(make<DarkOverlay>()),
-      _soundManager(soundMixer->newSoundManager()), _fxPlayer(_soundManager->newSoundPlayer()),
-      _narrationPlayer(_soundManager->newSoundPlayer())
+      _videoSurround(make<VideoSurround>(*_skipButton)), _soundManager(soundMixer->newSoundManager()),
+      _fxPlayer(_soundManager->newSoundPlayer()), _narrationPlayer(_soundManager->newSoundPlayer())
 {
     placeSkippableVideoWindow(*_androidPlayer, *coordinateSystem, *_skipButton);
 }
@@ -34,6 +35,7 @@ void GameOpeningVideoPlayer::play(IView& view, const std::string& movieURL, Ref<
     }
 
     view.addChild(_darkOverlay);
+    view.addChild(_videoSurround);
     _skipButton->addToScreen();
     _skipButton->clickEvent().setOneTime({this, [this] { end(_videoSkippedEvent); }});
 }
@@ -59,6 +61,7 @@ void GameOpeningVideoPlayer::end(SingleEvent<>& outcome)
 {
     _video = Video::None;
     _darkOverlay->removeFromParent();
+    _videoSurround->removeFromParent();
     destroyAndReset(_skipButton);
     outcome.invoke();
 }

@@ -53,6 +53,7 @@ private:
     Ref<IAndroidVideoPlayer> _androidPlayer;
     Ref<SkipButton> _skipButton;
     Ref<DisplayObject> _darkOverlay;
+    Ref<DisplayObject> _videoSurround;
     Ref<ISoundManager> _soundManager;
     Ref<ISoundPlayer> _fxPlayer;
     Ref<ISoundPlayer> _narrationPlayer;

@@ -3,6 +3,7 @@
 #include "library/settingsandservices/logging/LogManager.h"
 #include "library/sharedUI/DarkOverlay.h"
 #include "library/sharedUI/SkippableVideoWindow.h"
+#include "library/sharedUI/VideoSurround.h"
 #include "library/util/JoinTexts.h"
 #include "runtime/Runtime.h"
 #include "runtime/core/EventLoop.h"
@@ -33,6 +34,8 @@ void StoryView::onAssetsReady()
 {
     _darkOverlay = addChild(make<DarkOverlay>());
     _darkOverlay->setVisible(false);
+    _videoSurround = addChild(make<VideoSurround>(*_buttonsFactory->createSkipButton()));
+    _videoSurround->setVisible(false);
     _choiceMarks = addResourceToDestroy(addChild(make<ChoiceMarks>(*_assets, _boardSet)));
     addStoriesButton();
     _assetsReadyEvent.invoke();
@@ -53,6 +56,7 @@ void StoryView::playVideo(const std::string& storyName, const std::string& video
 {
     _darkOverlay->setAlpha(1);
     _darkOverlay->setVisible(true);
+    _videoSurround->setVisible(true);
     _choiceMarks->setVisible(false); // They would peep out beneath the video's window.
     LOGGER.debug("Playing video {0}track: {1}", audioDisabled ? "" : "and audio ", videoName);
 
@@ -88,6 +92,8 @@ void StoryView::hideAndStopVideo()
     _videoPlayer->stop();
     _fxPlayer->stop();
     _narrationPlayer->stop();
+    if (_videoSurround)
+        _videoSurround->setVisible(false);
     removeSkipButton();
 }
 

@@ -85,6 +85,7 @@ private:
     Ref<ISoundPlayer> _fxPlayer;
 
     Ref<DisplayObject> _darkOverlay;
+    Ref<DisplayObject> _videoSurround;
     Ref<ChoiceMarks> _choiceMarks;
     Ref<SkipButton> _skipButton;
     Ref<DragonButton> _storiesButton;
