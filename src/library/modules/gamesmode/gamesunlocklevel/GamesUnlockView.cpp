@@ -3,6 +3,10 @@
 #include "library/dependencies/armatures/DragonButton.h"
 #include "library/util/Text.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 namespace lunko {
 namespace {
 
@@ -14,6 +18,17 @@ constexpr const char* ANIMATION_ARROW_OUT = "arrow_out";
 constexpr const char* ANIMATION_MENU_IN = "menu_in";
 constexpr const char* ANIMATION_MENU_IDLE = "menu_idle";
 constexpr const char* ANIMATION_MENU_OUT = "menu_out";
+
+/// Row by row from the top, and along each row in the reading direction.
+std::vector<Ref<Bone>> inReadingOrder(std::vector<Ref<Bone>> bones, bool isRightToLeft)
+{
+    const double along = isRightToLeft ? -1 : 1;
+    std::ranges::stable_sort(bones, {}, [along](const Ref<Bone>& bone) {
+        const Point position = bone->globalPosition();
+        return std::pair(std::lround(position.y), along * position.x);
+    });
+    return bones;
+}
 
 } // namespace
 
@@ -31,12 +46,17 @@ void GamesUnlockView::onAssetsReady()
         make<AnimationSequenceController>(_armature, AnimationSequence{ANIMATION_MENU_IN, ANIMATION_MENU_IDLE}));
     _enterAnimationSequence->setLastAnimationAsLoop();
 
-    _leftArrow = buildArrow(LEFT_ARROW_NAME, {this, &GamesUnlockView::previousPage});
-    _rightArrow = buildArrow(RIGHT_ARROW_NAME, {this, &GamesUnlockView::nextPage});
+    const bool isRightToLeft = _assets->isRightToLeft();
+    _previousArrow =
+        buildArrow(isRightToLeft ? RIGHT_ARROW_NAME : LEFT_ARROW_NAME, {this, &GamesUnlockView::previousPage});
+    _nextArrow = buildArrow(isRightToLeft ? LEFT_ARROW_NAME : RIGHT_ARROW_NAME, {this, &GamesUnlockView::nextPage});
 
     _levelLockClickedEvent.set({this, &GamesUnlockView::onLevelLockClickedHandler});
-    for (int tab = 1; tab <= VISIBLE_LEVEL_LOCKS_COUNT; ++tab) {
-        const auto lock = make<GamesLevelLock>(_armature->bone("level_tab" + toText(tab)), _levelLockClickedEvent);
+    std::vector<Ref<Bone>> tabs;
+    for (int tab = 1; tab <= VISIBLE_LEVEL_LOCKS_COUNT; ++tab)
+        tabs.push_back(_armature->bone("level_tab" + toText(tab)));
+    for (const Ref<Bone>& tab : inReadingOrder(std::move(tabs), isRightToLeft)) {
+        const auto lock = make<GamesLevelLock>(tab, _levelLockClickedEvent);
         // The first press wins: neither another tab nor an arrow can undo it.
         lock->pressedEvent().set({this, [this] { setTouchable(false); }});
         _levelLock.push_back(_menuParts.add(lock));
@@ -70,7 +90,7 @@ void GamesUnlockView::setLevelsNumber(int levelsUnlocked, int totalLevels)
 void GamesUnlockView::playEnterAnimation()
 {
     openPage(1);
-    _leftArrow.leave();
+    _previousArrow.leave();
     _enterAnimationSequence->playAnimationSequence();
 }
 
@@ -79,9 +99,9 @@ void GamesUnlockView::nextPage()
     if (_page >= _maxPages)
         return;
     if (_page == 1)
-        _leftArrow.enter();
+        _previousArrow.enter();
     if (_page + 1 == _maxPages)
-        _rightArrow.leave();
+        _nextArrow.leave();
     openPage(_page + 1);
 }
 
@@ -90,9 +110,9 @@ void GamesUnlockView::previousPage()
     if (_page <= 1)
         return;
     if (_page == _maxPages)
-        _rightArrow.enter();
+        _nextArrow.enter();
     if (_page - 1 == 1)
-        _leftArrow.leave();
+        _previousArrow.leave();
     openPage(_page - 1);
 }
 
