@@ -35,9 +35,10 @@ void DownloadModeMainView::onAssetsReady()
     _game = addResourceToDestroy(make<downloadgame::DownloadGameView>(_screen, *_assets, _soundPlayer));
 
     _downloadingUi = addResourceToDestroy(make<SimpleArmature>(_screen->child("downloading_ui")));
-    addTexts();
     _ball = _downloadingUi->child("loader");
-    _ball->setPosition(BALL_START);
+    placeProgressStart();
+    addTexts();
+    _ball->setPosition(BALL_START.x + _progressStart, BALL_START.y);
     _ball->setTouchable(false);
     _ball->setUsesHandCursor(true);
     _ball->touched.add({this, &DownloadModeMainView::onBallTouch});
@@ -50,6 +51,21 @@ void DownloadModeMainView::onAssetsReady()
     addResourceToDestroy(DragonButtonFactory::createButtonWithBone(_screen, "v_btn"))
         ->buttonUpEvent()
         .set({this, &DownloadModeMainView::onExitButtonUp});
+}
+
+void DownloadModeMainView::placeProgressStart()
+{
+    _stepWidth = STEP_WIDTH;
+    if (!_assets->isRightToLeft())
+        return;
+    // The bar fills from its right end, the ball rolls to the left, and the found pairs count from the right.
+    _progressStart = BAR_LENGTH;
+    _stepWidth = -STEP_WIDTH;
+    const Ref<Armature> bar = _downloadingUi->child("growing_bar");
+    bar->setPosition(BAR_LENGTH, 0);
+    bar->setScale(-1, 1);
+    _ball->bone("ball")->setScale(-1, 1);
+    _screen->bone("score")->setScale(-1, 1);
 }
 
 void DownloadModeMainView::addTexts()
@@ -67,7 +83,7 @@ void DownloadModeMainView::addTexts()
     const TextFormat format{.size = 37, .color = LocalizedTextField::COLOR_BLUE, .align = TextAlign::Center};
     _percentLabel =
         containerOn("count")->addChild(make<TextField>(200, 150, "1%", format, TextField::VerticalAlign::Center));
-    _percentLabel->setPosition(PERCENT_LABEL_START);
+    _percentLabel->setPosition(PERCENT_LABEL_START.x + _progressStart, PERCENT_LABEL_START.y);
     _percentLabel->setVisible(false);
 }
 
@@ -94,7 +110,7 @@ void DownloadModeMainView::showProgress()
 void DownloadModeMainView::takeStep()
 {
     ++_stepsTaken;
-    const int offset = _stepsTaken * STEP_WIDTH;
+    const int offset = _progressStart + _stepsTaken * _stepWidth;
     _ballTween.cancel();
     _ballTween = Tween::start(this, _ball, STEP_DURATION, {.x = BALL_START.x + offset});
     _percentLabelTween.cancel();

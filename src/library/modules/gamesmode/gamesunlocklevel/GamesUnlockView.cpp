@@ -1,11 +1,8 @@
 #include "library/modules/gamesmode/gamesunlocklevel/GamesUnlockView.h"
 
 #include "library/dependencies/armatures/DragonButton.h"
+#include "library/dependencies/layout/ReadingOrder.h"
 #include "library/util/Text.h"
-
-#include <algorithm>
-#include <cmath>
-#include <utility>
 
 namespace lunko {
 namespace {
@@ -18,17 +15,6 @@ constexpr const char* ANIMATION_ARROW_OUT = "arrow_out";
 constexpr const char* ANIMATION_MENU_IN = "menu_in";
 constexpr const char* ANIMATION_MENU_IDLE = "menu_idle";
 constexpr const char* ANIMATION_MENU_OUT = "menu_out";
-
-/// Row by row from the top, and along each row in the reading direction.
-std::vector<Ref<Bone>> inReadingOrder(std::vector<Ref<Bone>> bones, bool isRightToLeft)
-{
-    const double along = isRightToLeft ? -1 : 1;
-    std::ranges::stable_sort(bones, {}, [along](const Ref<Bone>& bone) {
-        const Point position = bone->globalPosition();
-        return std::pair(std::lround(position.y), along * position.x);
-    });
-    return bones;
-}
 
 } // namespace
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "runtime/armature/Bone.h"
+
+#include <vector>
+
+namespace lunko {
+
+/// Row by row from the top, and along each row in the reading direction: from the left, or from the right in a
+/// language written right to left. Bones whose origins lie level are in one row.
+std::vector<Ref<Bone>> inReadingOrder(std::vector<Ref<Bone>> bones, bool isRightToLeft);
+
+} // namespace lunko
