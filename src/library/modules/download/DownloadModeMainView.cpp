@@ -1,6 +1,7 @@
 #include "library/modules/download/DownloadModeMainView.h"
 
 #include "library/dependencies/armatures/SimpleArmature.h"
+#include "library/dependencies/layout/ReadingOrder.h"
 #include "library/dependencies/layout/TouchHelper.h"
 
 namespace lunko {
@@ -55,17 +56,18 @@ void DownloadModeMainView::onAssetsReady()
 
 void DownloadModeMainView::placeProgressStart()
 {
-    _stepWidth = STEP_WIDTH;
-    if (!_assets->isRightToLeft())
-        return;
-    // The bar fills from its right end, the ball rolls to the left, and the found pairs count from the right.
-    _progressStart = BAR_LENGTH;
-    _stepWidth = -STEP_WIDTH;
+    // In a language written right to left the bar fills from its right end, the ball rolls to the left, and the found
+    // pairs count from the right.
+    const bool isRightToLeft = _assets->isRightToLeft();
     const Ref<Armature> bar = _downloadingUi->child("growing_bar");
-    bar->setPosition(BAR_LENGTH, 0);
-    bar->setScale(-1, 1);
-    _ball->bone("ball")->setScale(-1, 1);
-    _screen->bone("score")->setScale(-1, 1);
+    runInReadingDirection(*bar, isRightToLeft);
+    runInReadingDirection(*_ball->bone("ball"), isRightToLeft);
+    runInReadingDirection(*_screen->bone("score"), isRightToLeft);
+    if (isRightToLeft) {
+        bar->setPosition(BAR_LENGTH, 0);
+        _progressStart = BAR_LENGTH;
+    }
+    _stepWidth = isRightToLeft ? -STEP_WIDTH : STEP_WIDTH;
 }
 
 void DownloadModeMainView::addTexts()
