@@ -3,6 +3,9 @@
 #include "library/settingsandservices/SessionService.h"
 #include "library/settingsandservices/Settings.h"
 #include "runtime/inject/Injector.h"
+#include "runtime/text/TextField.h"
+
+#include <algorithm>
 
 namespace lunko::testing {
 namespace {
@@ -56,12 +59,24 @@ void GameJourney::skipOpening()
 
 void GameJourney::chooseLevel(int level)
 {
+    // On the first page only the arrow to the next one is on show: the right one, or the left in a language written
+    // right to left.
+    const char* nextPage = scene::bone("level_menu/arrow2/icon") ? "level_menu/arrow2" : "level_menu/arrow1";
     for (int page = 0; page < (level - 1) / TABS_ON_A_PAGE; ++page) {
-        tap("level_menu/arrow2");
+        tap(nextPage);
         wait(1000);
     }
-    tap("level_tab" + std::to_string((level - 1) % TABS_ON_A_PAGE + 1));
-    require(until(5000, "Unlock screen level number selected: " + std::to_string(level)));
+    const std::string number = std::to_string(level);
+    const auto showsNumber = [&](const scene::SeenArmature& tab) {
+        return std::ranges::any_of(scene::shownWithin(*tab.object), [&](DisplayObject* shown) {
+            const auto* label = dynamic_cast<const TextField*>(shown);
+            return label && label->text() == number;
+        });
+    };
+    const std::vector<scene::SeenArmature> open = scene::armatures("level_tab", "open_level_idle");
+    if (const auto tab = std::ranges::find_if(open, showsNumber); tab != open.end())
+        touch(tab->bounds.center());
+    require(until(5000, "Unlock screen level number selected: " + number));
 }
 
 void GameJourney::pressGamesButton()

@@ -231,6 +231,17 @@ TEST_F(DoraTagJourney, EveryPeekCountsSoThatAFewCatchesAreNotThreeStars)
     }
 }
 
+TEST_F(DoraTagJourney, InArabicTheStarsAreWonFromTheRight)
+{
+    install("ar");
+    play(4);
+    ASSERT_EQ(catchSome(1), 2);
+    double middle = 0;
+    for (const scene::SeenArmature& star : scene::armatures("ui/star", "win"))
+        middle += star.bounds.center().x / 2;
+    EXPECT_GT(middle, scene::armature(SCORE_SCREEN).value().bounds.center().x + 100);
+}
+
 TEST_F(DoraTagJourney, SickCatchesCostAPointAndEachBagCuresOne)
 {
     play(22);

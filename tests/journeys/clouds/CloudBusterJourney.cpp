@@ -307,6 +307,19 @@ TEST_F(CloudBusterJourney, StrayPlacementsCostStarsEvenBeforeTheLevelAndNoStarsS
     EXPECT_EQ(win(), 3);
 }
 
+TEST_F(CloudBusterJourney, InArabicTheStarsAreWonFromTheRight)
+{
+    install("ar");
+    play(2);
+    for (int stray = 0; stray < 5; ++stray)
+        visit("chef", "school");
+    ASSERT_EQ(win(), 2);
+    double middle = 0;
+    for (const scene::SeenArmature& star : scene::armatures("ui/star"))
+        middle += star.bounds.center().x / 2;
+    EXPECT_GT(middle, 1024 + 100);
+}
+
 TEST_F(CloudBusterJourney, TheTutorialsFollowOnlyTheFireman)
 {
     play(1);

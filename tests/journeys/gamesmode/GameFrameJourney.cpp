@@ -6,7 +6,10 @@
 #include "runtime/storage/Storage.h"
 #include "runtime/text/TextField.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
+#include <utility>
 
 namespace lunko::testing {
 namespace {
@@ -30,11 +33,20 @@ protected:
         return seconds;
     }
 
-    /// Each visible tab's number, a locked one's in brackets.
+    /// Each visible tab's number, a locked one's in brackets, row by row from the top and from left to right.
     static std::string tabs()
     {
+        std::vector<scene::SeenArmature> seen = scene::armatures("level_tab");
+        std::ranges::sort(seen, {}, [](const scene::SeenArmature& tab) { return tab.bounds.center().y; });
+        // An open tab stands a little higher than a locked one beside it, but a row ends where the next begins.
+        for (auto row = seen.begin(); row != seen.end();) {
+            const double middle = row->bounds.center().y;
+            const auto next = std::find_if(row, seen.end(), [&](const auto& tab) { return tab.bounds.y > middle; });
+            std::sort(row, next, [](const auto& left, const auto& right) { return left.bounds.x < right.bounds.x; });
+            row = next;
+        }
         std::string shown;
-        for (const scene::SeenArmature& tab : scene::armatures("level_tab"))
+        for (const scene::SeenArmature& tab : seen)
             for (const DisplayObject* object : scene::shownWithin(*tab.object))
                 if (const auto* label = dynamic_cast<const TextField*>(object))
                     shown += tab.animation.starts_with("locked") ? "(" + label->text() + ") " : label->text() + " ";
@@ -165,6 +177,31 @@ TEST_F(GameFrameJourney, TheMenuTurnsItsPagesAndOffersOnlyWhatIsUnlocked)
     EXPECT_FALSE(scene::bone("arrow1/icon"));
     chooseLevel(17);
     EXPECT_FALSE(scene::armature("level_menu"));
+}
+
+TEST_F(GameFrameJourney, InArabicTheLevelsAndThePagesRunFromRightToLeft)
+{
+    install("ar");
+    unlockUpTo(17);
+    openLevelMenu();
+    const std::string firstPage = "5 4 3 2 1 10 9 8 7 6 15 14 13 12 11 ";
+    EXPECT_EQ(tabs(), firstPage);
+    EXPECT_FALSE(scene::bone("arrow2/icon"));
+
+    tap("arrow1");
+    wait(1500);
+    EXPECT_EQ(tabs(), "(20) (19) (18) 17 16 (25) (24) (23) (22) (21) ");
+    EXPECT_FALSE(scene::bone("arrow1/icon"));
+    tap("arrow2");
+    wait(1500);
+    EXPECT_EQ(tabs(), firstPage);
+
+    // Where an Arabic reader starts: the tab at the top on the right.
+    const auto topRight = std::ranges::max(scene::armatures("level_tab"), {}, [](const scene::SeenArmature& tab) {
+        return std::pair(-std::lround(tab.bounds.y), tab.bounds.x);
+    });
+    touch(topRight.bounds.center());
+    require(until(5000, "Unlock screen level number selected: 1"));
 }
 
 TEST_F(GameFrameJourney, OfTwoPressesTheFirstWins)

@@ -159,5 +159,28 @@ TEST_F(ConsumerProfile, LinksToPagesThatTheSiteHas)
     expectToHaveOpened("/site/termsofuse.html");
 }
 
+TEST_F(ConsumerProfile, ALinksArrowComesFirstInTheReadingDirection)
+{
+    for (const bool isArabic : {false, true}) {
+        SCOPED_TRACE(isArabic);
+        settings()->setSelectedLanguage(isArabic ? "ar" : "en");
+        launch();
+        arriveAt("consumer_page");
+        for (const std::string link : {"privacy_policy_link", "terms_and_condition_link"}) {
+            SCOPED_TRACE(link);
+            const Rect text = scene::bone(link).value().bounds;
+            const scene::SeenBone arrow = scene::bone(link + "_arrow").value();
+            EXPECT_LT(arrow.bounds.width, 40);
+            if (isArabic) {
+                EXPECT_NEAR(arrow.bounds.x - text.right(), 12, 2);
+                EXPECT_LT(arrow.object->toParent().a, 0) << "It points to the left.";
+            } else {
+                EXPECT_NEAR(text.x - arrow.bounds.right(), 12, 2);
+                EXPECT_GT(arrow.object->toParent().a, 0);
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace lunko::testing

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace lunko::testing {
 namespace {
 
@@ -106,6 +108,37 @@ TEST_F(DownloadScreenTest, TheBarStepsByTwentiethsOfTheTotalRoundedAndNeverPastI
         EXPECT_EQ(std::ssize(events(EventKind::Analytics)) - reportsBefore, expected.steps);
     }
     EXPECT_EQ(events(EventKind::Analytics).back(), "Download.Progress percentage=80");
+}
+
+TEST_F(DownloadScreenTest, InArabicTheBarAndThePointsFillFromTheRight)
+{
+    for (const bool isArabic : {false, true}) {
+        SCOPED_TRACE(isArabic);
+        injector.get<ISettings>()->setSelectedLanguage(isArabic ? "ar" : "en");
+        open();
+        ASSERT_TRUE(untilScreenPlays("town_game"));
+        download->parsed.invoke(20);
+        receive(5);
+        find("ab");
+        wait(1100);
+
+        const double start = isArabic ? 1605 : 443;
+        const double along = isArabic ? -1 : 1;
+        EXPECT_EQ(ball()->position(), (Point{start + along * 58 * 5, 550}));
+        const Rect fill = scene::bone("growing_bar/fill").value().bounds;
+        EXPECT_NEAR(isArabic ? fill.right() : fill.x, start, 3);
+        EXPECT_NEAR(fill.width, 290, 3);
+        const Rect label = scene::bone("count").value().bounds;
+        EXPECT_NEAR(label.center().x, ball()->position().x, 10);
+
+        // Where the reader starts, and nowhere else.
+        std::vector<double> filled;
+        std::vector<double> empty;
+        for (const scene::SeenArmature& point : scene::armatures("point"))
+            (point.animation == "in" ? filled : empty).push_back(along * point.bounds.center().x);
+        ASSERT_EQ(filled.size(), 2u);
+        EXPECT_LT(std::ranges::max(filled), std::ranges::min(empty));
+    }
 }
 
 TEST_F(DownloadScreenTest, AFailureOffersARetryAfterThreeSecondsWhichResumesWhereItWas)

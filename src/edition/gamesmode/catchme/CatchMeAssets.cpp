@@ -7,7 +7,7 @@ namespace lunko::catchme {
 CatchMeAssets::CatchMeAssets(Ref<IToyManager> toyManager, const Ref<ILanguagesDirectories>& languagesDirectories,
                              Ref<IFileManager> fileManager)
     : GameAssets(
-          std::move(toyManager), languagesDirectories->gamesModeRelativePath(), std::move(fileManager),
+          std::move(toyManager), languagesDirectories, std::move(fileManager),
           {"games/catchme/Assets", "games/catchme/AssetsUI", "games/catchme/TutorialUI", "games/catchme/TutorialSick"})
 {}
 

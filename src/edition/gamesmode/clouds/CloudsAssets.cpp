@@ -45,7 +45,7 @@ Ref<Sound> ICloudsAssets::effect(std::string_view name)
 
 CloudsAssets::CloudsAssets(Ref<IToyManager> toyManager, const Ref<ILanguagesDirectories>& languagesDirectories,
                            Ref<IFileManager> fileManager)
-    : GameAssets(std::move(toyManager), languagesDirectories->gamesModeRelativePath(), std::move(fileManager),
+    : GameAssets(std::move(toyManager), languagesDirectories, std::move(fileManager),
                  {packaged("Characters"), packaged("Obstacles"), packaged("Clouds"), packaged("CloudsTutorial"),
                   packaged("CloudsScoring")})
 {}

@@ -21,7 +21,7 @@ const std::map<std::string_view, const char*> SLIDE_SOUNDS{
 PainterPathsAssets::PainterPathsAssets(Ref<IToyManager> toyManager,
                                        const Ref<ILanguagesDirectories>& languagesDirectories,
                                        Ref<IFileManager> fileManager)
-    : GameAssets(std::move(toyManager), languagesDirectories->gamesModeRelativePath(), std::move(fileManager),
+    : GameAssets(std::move(toyManager), languagesDirectories, std::move(fileManager),
                  {"games/painterpaths/Background", "games/painterpaths/LevelTransition", "games/painterpaths/Tutorial"})
 {
     for (int level = LEVEL1_ID; level <= LEVEL25_ID; ++level)

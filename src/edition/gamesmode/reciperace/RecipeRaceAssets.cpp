@@ -7,7 +7,7 @@ namespace lunko::reciperace {
 
 RecipeRaceAssets::RecipeRaceAssets(Ref<IToyManager> toyManager, const Ref<ILanguagesDirectories>& languagesDirectories,
                                    Ref<IFileManager> fileManager)
-    : GameAssets(std::move(toyManager), languagesDirectories->gamesModeRelativePath(), std::move(fileManager),
+    : GameAssets(std::move(toyManager), languagesDirectories, std::move(fileManager),
                  {Kitchen, Characters, recipe_race_ui, recipe_race_tutorial})
 {}
 

@@ -15,6 +15,7 @@ using Text = std::optional<std::string>;
 constexpr const char* PARENT_NAME_FIELD = "parent_name_field "; // The blank is part of the name.
 constexpr const char* EMAIL_PATTERN = R"(^[\w.-]+@\w[\w.-]+\.[\w.-]*[a-z][a-z]$)";
 constexpr int EARLIEST_BIRTH_YEAR = 1900;
+constexpr double LINK_ARROW_GAP = 18; ///< From the middle of a link's arrow to the bone of its text.
 
 TextFieldStyle styleOf(int width, int height, int fontSize, TextAlign alignment,
                        Color color = LocalizedTextField::COLOR_BLUE)
@@ -103,9 +104,18 @@ void ConsumerProfileView::createLabels()
                               const TextFieldStyle& style) {
         return addResourceToDestroy(make<DragonLabel>(armature, boneName, *_textFieldFactory, text, style));
     };
-    const auto link = [&](const char* boneName, const Text& text, const char* path) {
-        const Ref<DragonLabel> caption = label(_board, boneName, text, styleOf(300, 100, 25, Center));
-        caption->textField()->touchEvent().set({this, [path] { openWebPage(path); }});
+    const auto link = [&](const std::string& boneName, const Text& text, const char* path) {
+        const Ref<LocalizedTextField> caption =
+            label(_board, boneName.c_str(), text, styleOf(300, 100, 25, Center))->textField();
+        caption->touchEvent().set({this, [path] { openWebPage(path); }});
+        if (caption->isRightToLeft()) {
+            // The arrow comes first in the reading direction: as far to the right of the text as it would be to
+            // its left, pointing to the left.
+            const Rect shown = caption->display()->bounds();
+            const Ref<Bone> arrow = _board->bone(boneName + "_arrow");
+            arrow->setPosition(shown.x + shown.right() + 2 * LINK_ARROW_GAP, 0);
+            arrow->setScale(-1, 1);
+        }
     };
 
     label(_board, "title", _assets->getTitleText(), styleOf(750, 100, 65, Center));

@@ -15,6 +15,8 @@ public:
     virtual std::string getDownloadingItemText() = 0;
     virtual Ref<Sound> circleSound() = 0;
     virtual Ref<Sound> finishPictureSound() = 0;
+    /// The current language is written right to left, and so the screen's progress runs that way.
+    virtual bool isRightToLeft() const = 0;
 };
 
 class DownloadModeAssets final : public AssetsBase, public IDownloadModeAssets {
@@ -28,6 +30,7 @@ public:
     std::string getDownloadingItemText() override;
     Ref<Sound> circleSound() override { return getSound("download/circle"); }
     Ref<Sound> finishPictureSound() override { return getSound("download/finish_picture"); }
+    bool isRightToLeft() const override { return _languages->currentLanguageIsRightToLeft(); }
 
 private:
     static constexpr int FIRST_ITEM_LABEL = 150;

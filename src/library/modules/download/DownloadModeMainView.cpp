@@ -1,6 +1,7 @@
 #include "library/modules/download/DownloadModeMainView.h"
 
 #include "library/dependencies/armatures/SimpleArmature.h"
+#include "library/dependencies/layout/ReadingOrder.h"
 #include "library/dependencies/layout/TouchHelper.h"
 
 namespace lunko {
@@ -35,9 +36,10 @@ void DownloadModeMainView::onAssetsReady()
     _game = addResourceToDestroy(make<downloadgame::DownloadGameView>(_screen, *_assets, _soundPlayer));
 
     _downloadingUi = addResourceToDestroy(make<SimpleArmature>(_screen->child("downloading_ui")));
-    addTexts();
     _ball = _downloadingUi->child("loader");
-    _ball->setPosition(BALL_START);
+    placeProgressStart();
+    addTexts();
+    _ball->setPosition(BALL_START.x + _progressStart, BALL_START.y);
     _ball->setTouchable(false);
     _ball->setUsesHandCursor(true);
     _ball->touched.add({this, &DownloadModeMainView::onBallTouch});
@@ -50,6 +52,22 @@ void DownloadModeMainView::onAssetsReady()
     addResourceToDestroy(DragonButtonFactory::createButtonWithBone(_screen, "v_btn"))
         ->buttonUpEvent()
         .set({this, &DownloadModeMainView::onExitButtonUp});
+}
+
+void DownloadModeMainView::placeProgressStart()
+{
+    // In a language written right to left the bar fills from its right end, the ball rolls to the left, and the found
+    // pairs count from the right.
+    const bool isRightToLeft = _assets->isRightToLeft();
+    const Ref<Armature> bar = _downloadingUi->child("growing_bar");
+    runInReadingDirection(*bar, isRightToLeft);
+    runInReadingDirection(*_ball->bone("ball"), isRightToLeft);
+    runInReadingDirection(*_screen->bone("score"), isRightToLeft);
+    if (isRightToLeft) {
+        bar->setPosition(BAR_LENGTH, 0);
+        _progressStart = BAR_LENGTH;
+    }
+    _stepWidth = isRightToLeft ? -STEP_WIDTH : STEP_WIDTH;
 }
 
 void DownloadModeMainView::addTexts()
@@ -67,7 +85,7 @@ void DownloadModeMainView::addTexts()
     const TextFormat format{.size = 37, .color = LocalizedTextField::COLOR_BLUE, .align = TextAlign::Center};
     _percentLabel =
         containerOn("count")->addChild(make<TextField>(200, 150, "1%", format, TextField::VerticalAlign::Center));
-    _percentLabel->setPosition(PERCENT_LABEL_START);
+    _percentLabel->setPosition(PERCENT_LABEL_START.x + _progressStart, PERCENT_LABEL_START.y);
     _percentLabel->setVisible(false);
 }
 
@@ -94,7 +112,7 @@ void DownloadModeMainView::showProgress()
 void DownloadModeMainView::takeStep()
 {
     ++_stepsTaken;
-    const int offset = _stepsTaken * STEP_WIDTH;
+    const int offset = _progressStart + _stepsTaken * _stepWidth;
     _ballTween.cancel();
     _ballTween = Tween::start(this, _ball, STEP_DURATION, {.x = BALL_START.x + offset});
     _percentLabelTween.cancel();

@@ -52,6 +52,7 @@ private:
     void addTexts();
     void onEnterComplete();
     void takeStep();
+    void placeProgressStart();
     void showNextItem();
     void showCurrentItem();
     void offerRetry();
@@ -75,6 +76,9 @@ private:
     int _downloadedCount = 0;
     int _filesPerStep = 0;
     int _stepsTaken = 0;
+    /// Where the progress starts on the bar, and which way it goes.
+    int _progressStart = 0;
+    int _stepWidth = 0;
     std::string _lastItemLabel;
     bool _isExitOffered = false;
     SingleEvent<> _enterAnimationsCompleteEvent;

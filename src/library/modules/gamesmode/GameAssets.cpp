@@ -9,9 +9,11 @@ const auto LOGGER = LogManager::getLogger<GameAssets>();
 
 } // namespace
 
-GameAssets::GameAssets(Ref<IToyManager> toyManager, std::string assetsPath, Ref<IFileManager> fileManager,
-                       std::initializer_list<std::string> packNames)
-    : NarratedAssets(std::move(toyManager), std::move(assetsPath), std::move(fileManager), packNames)
+GameAssets::GameAssets(Ref<IToyManager> toyManager, const Ref<ILanguagesDirectories>& languagesDirectories,
+                       Ref<IFileManager> fileManager, std::initializer_list<std::string> packNames)
+    : NarratedAssets(std::move(toyManager), languagesDirectories->gamesModeRelativePath(), std::move(fileManager),
+                     packNames),
+      _isRightToLeft(languagesDirectories->languages()->currentLanguageIsRightToLeft())
 {
     _levelSubsets->assetsSubsetLoadedEvent().set({this, &GameAssets::onSubsetLoaded});
 }

@@ -23,6 +23,8 @@ public:
     virtual void destroyCurrentLevelAssetsSubset() = 0;
     /// Nothing for a name that is not listed.
     virtual void destroyLevelAssetsSubset(std::string_view subsetName) = 0;
+    /// The language that was current when the set was made is written right to left, and so are the game's rows.
+    virtual bool isRightToLeft() const = 0;
 };
 
 /// The base of a game's asset set. Packs that only one level needs go into subsets named by the level's number, and
@@ -40,14 +42,16 @@ public:
     const Ref<AssetsSubset>& currentLevelAssetsSubset() const override;
     void destroyCurrentLevelAssetsSubset() override { _levelSubsets->destroyLastLoadedAssetsSubset(); }
     void destroyLevelAssetsSubset(std::string_view subsetName) override;
+    bool isRightToLeft() const override { return _isRightToLeft; }
 
 protected:
     /// The first and the last of the level numbers that name subsets.
     static constexpr int LEVEL1_ID = 1;
     static constexpr int LEVEL25_ID = 25;
 
-    explicit GameAssets(Ref<IToyManager> toyManager, std::string assetsPath = {},
-                        Ref<IFileManager> fileManager = nullptr, std::initializer_list<std::string> packNames = {});
+    /// In the games module's directory of the current language.
+    GameAssets(Ref<IToyManager> toyManager, const Ref<ILanguagesDirectories>& languagesDirectories,
+               Ref<IFileManager> fileManager, std::initializer_list<std::string> packNames);
 
     /// Where a game adds its level subsets. Runs right after construction.
     virtual void initLevelSubsetList() {}
@@ -60,6 +64,7 @@ protected:
 private:
     void onSubsetLoaded(const std::string& subsetName);
 
+    bool _isRightToLeft;
     Ref<AssetsSubsetList> _levelSubsets = make<AssetsSubsetList>();
     SingleEvent<> _levelAssetsSubsetReadyEvent;
 };

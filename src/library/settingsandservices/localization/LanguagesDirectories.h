@@ -15,6 +15,9 @@ public:
 /// the language follows the current one, and throws while none is chosen.
 class ILanguagesDirectories : public virtual Object {
 public:
+    /// Whose current language the directories follow.
+    virtual const Ref<ILanguages>& languages() const = 0;
+
     // Each module's directory in the current language, without a trailing slash.
     virtual std::string boardGuidesRelativePath() const = 0;
     virtual std::string createModeRelativePath() const = 0;
@@ -54,6 +57,8 @@ class LanguagesDirectories final : public ILanguagesDirectories {
 public:
     LanguagesDirectories(Ref<ILanguages> languages, const Ref<IContentVersionManager>& contentVersionManager,
                          const Ref<ILanguagesDirectoriesSettings>& settings);
+
+    const Ref<ILanguages>& languages() const override { return _languages; }
 
     std::string boardGuidesRelativePath() const override { return moduleDirectory("boardguides"); }
     std::string createModeRelativePath() const override { return moduleDirectory("createmode"); }

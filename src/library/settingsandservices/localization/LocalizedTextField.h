@@ -35,6 +35,7 @@ public:
     const Ref<Sprite>& display() const { return _display; }
 
     const std::string& text() const { return _field->text(); }
+    bool isRightToLeft() const { return _field->format().isRightToLeft; }
     /// No text shows as an empty one.
     void setText(const std::optional<std::string>& text);
     /// Keeps the pivot.

@@ -4,6 +4,7 @@
 #include "edition/gamesmode/catchme/GameState.h"
 #include "edition/gamesmode/catchme/LevelFactories/LevelFactory.h"
 #include "edition/gamesmode/catchme/score/ScoreScreenConstants.h"
+#include "library/dependencies/layout/ReadingOrder.h"
 #include "library/util/Text.h"
 #include "runtime/Runtime.h"
 
@@ -46,6 +47,7 @@ ScoreScreen::ScoreScreen(ICatchMeAssets& assets, Ref<ISoundPlayer> mainPlayer, R
 {
     _enter = make<AnimationSequenceController>(
         _armature, AnimationSequence{C::ANIMATION_ENTER, C::SCORE_ANIMATION_SCORE_ENTER}, _mainPlayer);
+    runInReadingDirection(*_armature->bone(C::SCORE_BONE_STARS), assets.isRightToLeft());
     _enter->setSoundForAnimation(assets.scoreEnterSound(), C::ANIMATION_ENTER);
     _enter->setSoundForAnimation(assets.scoreEnterScoreSound(), C::SCORE_ANIMATION_SCORE_ENTER);
     _enter->animationSequenceCompleteEvent().set({this, [this] {

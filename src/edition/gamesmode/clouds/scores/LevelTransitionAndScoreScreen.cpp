@@ -1,6 +1,7 @@
 #include "edition/gamesmode/clouds/scores/LevelTransitionAndScoreScreen.h"
 
 #include "edition/gamesmode/clouds/scores/ScoreConstants.h"
+#include "library/dependencies/layout/ReadingOrder.h"
 #include "library/util/ArrayShuffler.h"
 #include "library/util/Text.h"
 
@@ -16,6 +17,7 @@ constexpr std::initializer_list<const char*> STAR_BONES{Names::ANIMATION_STAR1, 
                                                         Names::ANIMATION_STAR2, Names::ANIMATION_CLOUDCOVER_STAR2,
                                                         Names::ANIMATION_STAR3, Names::ANIMATION_CLOUDCOVER_STAR3};
 constexpr std::initializer_list<const char*> DIGIT_BONES{Names::ANIMATION_LEVELS_DIGIT, Names::ANIMATION_LEVELS_DIGITS};
+constexpr const char* PRIZES_BONE = "prizes"; ///< The row of stars with their clouds.
 
 } // namespace
 
@@ -39,6 +41,7 @@ LevelTransitionAndScoreScreen::LevelTransitionAndScoreScreen(ICloudsAssets& asse
         entry(Names::ANIMATION_COMING_SOON, assets.getComingSoonSound()),
         entry(Names::ANIMATION_EXIT, assets.getExitSound()),
     };
+    runInReadingDirection(*_armature->bone(PRIZES_BONE), assets.isRightToLeft());
     addChild(_armature->display());
 }
 

@@ -1,6 +1,7 @@
 #include "library/modules/gamesmode/gamesunlocklevel/GamesUnlockView.h"
 
 #include "library/dependencies/armatures/DragonButton.h"
+#include "library/dependencies/layout/ReadingOrder.h"
 #include "library/util/Text.h"
 
 namespace lunko {
@@ -31,12 +32,17 @@ void GamesUnlockView::onAssetsReady()
         make<AnimationSequenceController>(_armature, AnimationSequence{ANIMATION_MENU_IN, ANIMATION_MENU_IDLE}));
     _enterAnimationSequence->setLastAnimationAsLoop();
 
-    _leftArrow = buildArrow(LEFT_ARROW_NAME, {this, &GamesUnlockView::previousPage});
-    _rightArrow = buildArrow(RIGHT_ARROW_NAME, {this, &GamesUnlockView::nextPage});
+    const bool isRightToLeft = _assets->isRightToLeft();
+    _previousArrow =
+        buildArrow(isRightToLeft ? RIGHT_ARROW_NAME : LEFT_ARROW_NAME, {this, &GamesUnlockView::previousPage});
+    _nextArrow = buildArrow(isRightToLeft ? LEFT_ARROW_NAME : RIGHT_ARROW_NAME, {this, &GamesUnlockView::nextPage});
 
     _levelLockClickedEvent.set({this, &GamesUnlockView::onLevelLockClickedHandler});
-    for (int tab = 1; tab <= VISIBLE_LEVEL_LOCKS_COUNT; ++tab) {
-        const auto lock = make<GamesLevelLock>(_armature->bone("level_tab" + toText(tab)), _levelLockClickedEvent);
+    std::vector<Ref<Bone>> tabs;
+    for (int tab = 1; tab <= VISIBLE_LEVEL_LOCKS_COUNT; ++tab)
+        tabs.push_back(_armature->bone("level_tab" + toText(tab)));
+    for (const Ref<Bone>& tab : inReadingOrder(std::move(tabs), isRightToLeft)) {
+        const auto lock = make<GamesLevelLock>(tab, _levelLockClickedEvent);
         // The first press wins: neither another tab nor an arrow can undo it.
         lock->pressedEvent().set({this, [this] { setTouchable(false); }});
         _levelLock.push_back(_menuParts.add(lock));
@@ -70,7 +76,7 @@ void GamesUnlockView::setLevelsNumber(int levelsUnlocked, int totalLevels)
 void GamesUnlockView::playEnterAnimation()
 {
     openPage(1);
-    _leftArrow.leave();
+    _previousArrow.leave();
     _enterAnimationSequence->playAnimationSequence();
 }
 
@@ -79,9 +85,9 @@ void GamesUnlockView::nextPage()
     if (_page >= _maxPages)
         return;
     if (_page == 1)
-        _leftArrow.enter();
+        _previousArrow.enter();
     if (_page + 1 == _maxPages)
-        _rightArrow.leave();
+        _nextArrow.leave();
     openPage(_page + 1);
 }
 
@@ -90,9 +96,9 @@ void GamesUnlockView::previousPage()
     if (_page <= 1)
         return;
     if (_page == _maxPages)
-        _rightArrow.enter();
+        _nextArrow.enter();
     if (_page - 1 == 1)
-        _leftArrow.leave();
+        _previousArrow.leave();
     openPage(_page - 1);
 }
 

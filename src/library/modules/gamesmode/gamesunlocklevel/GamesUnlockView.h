@@ -6,7 +6,9 @@
 
 namespace lunko {
 
-/// Pages of numbered tabs between two arrows. However many levels a game has, there is one page's worth of tabs.
+/// Pages of numbered tabs between two arrows. However many levels a game has, there is one page's worth of tabs. The
+/// levels and the pages follow the reading direction of the language: in one written right to left, the first level is
+/// at the top on the right, and the left arrow turns to the next page.
 class GamesUnlockView final : public View, public IGamesUnlockView {
 public:
     static constexpr int VISIBLE_LEVEL_LOCKS_COUNT = 15;
@@ -41,9 +43,9 @@ private:
     DestroyableList _menuParts; ///< All that shows the assets, and must go before they do.
     Ref<PooledArmature> _armature;
     Ref<AnimationSequenceController> _enterAnimationSequence;
-    Arrow _leftArrow;
-    Arrow _rightArrow;
-    std::vector<Ref<GamesLevelLock>> _levelLock;
+    Arrow _previousArrow;
+    Arrow _nextArrow;
+    std::vector<Ref<GamesLevelLock>> _levelLock; ///< In reading order.
 
     int _levelsUnlocked = 0;
     int _totalLevels = 0;
