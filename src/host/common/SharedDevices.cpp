@@ -6,6 +6,8 @@
 
 #include <malloc.h>
 
+#include <csignal>
+
 namespace lunko::host {
 
 namespace {
@@ -19,6 +21,12 @@ void keepLargeBuffersApart()
     mallopt(M_MMAP_THRESHOLD, LARGE_BUFFER);
 }
 
+/// A write to a socket whose peer has gone fails with EPIPE, which its caller reports, instead of ending the process.
+void ignoreBrokenPipes()
+{
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
 } // namespace
 
 SharedDevices::SharedDevices(const DeviceOptions& options, Pace pace)
@@ -27,6 +35,7 @@ SharedDevices::SharedDevices(const DeviceOptions& options, Pace pace)
       _media(std::make_unique<LazyMediaDecoder>())
 {
     keepLargeBuffersApart();
+    ignoreBrokenPipes();
 }
 
 SharedDevices::~SharedDevices() = default;

@@ -98,6 +98,7 @@ void CurlTransfer::start()
     set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     set(CURLOPT_NOPROXY, hostsWithoutProxy().c_str());
     set(CURLOPT_QUICK_EXIT, 1L); // Cancelling does not wait for a name lookup.
+    set(CURLOPT_NOSIGNAL, 1L);   // The host ignores SIGPIPE once, so each call need not guard against it.
     set(CURLOPT_PREREQFUNCTION, &onConnected);
     set(CURLOPT_PREREQDATA, this);
     set(CURLOPT_HEADERFUNCTION, &onHeader);
