@@ -131,8 +131,11 @@ void InputSurface::touchEvent(QTouchEvent* event)
 
 void InputSurface::hoverMoveEvent(QHoverEvent* event)
 {
-    setCursor(showsHand(runtime().stage().hitTest(toStage(event->position()))) ? Qt::PointingHandCursor
-                                                                               : Qt::ArrowCursor);
+    // The arrow is the window's own, and needs no cursor theme read before the first picture.
+    if (showsHand(runtime().stage().hitTest(toStage(event->position()))))
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
 }
 
 void InputSurface::keyPressEvent(QKeyEvent* event)

@@ -27,6 +27,9 @@ void configureQt()
     // Frames are drawn on the application's one thread, and the window paces them itself.
     setenv("QSG_RENDER_LOOP", "basic", true);
     setUnlessGiven("QT_QPA_UPDATE_IDLE_TIME", "0");
+    // So that Qt makes no OpenGL context of its own before the first picture, to learn whether frames could be drawn on
+    // another thread.
+    setUnlessGiven("QT_OPENGL_NO_SANITY_CHECK", "1");
     // Quads come in drawing order, so a depth buffer would only be more to clear.
     setUnlessGiven("QSG_NO_DEPTH_BUFFER", "1");
     setUnlessGiven("QSG_NO_STENCIL_BUFFER", "1");

@@ -68,6 +68,8 @@ bool WindowScreen::eventFilter(QObject*, QEvent* event)
     switch (event->type()) {
     case QEvent::UpdateRequest: beginFrame(); break;
     case QEvent::Resize: followSize(); break;
+    // A window that the program hides is off the screen at once, before the display says so.
+    case QEvent::Hide:
     case QEvent::Expose:
     case QEvent::WindowStateChange: followVisibility(); break;
     case QEvent::KeyPress: return handleShortcut(*static_cast<QKeyEvent*>(event));
@@ -96,7 +98,7 @@ void WindowScreen::followSize()
 
 void WindowScreen::followVisibility()
 {
-    const bool isOnScreen = _window.isExposed() && _window.windowState() != Qt::WindowMinimized;
+    const bool isOnScreen = _window.isVisible() && _window.isExposed() && _window.windowState() != Qt::WindowMinimized;
     if (std::exchange(_isOnScreen, isOnScreen) == isOnScreen)
         return;
     if (!isOnScreen)
