@@ -15,8 +15,7 @@ namespace lunko {
 
 FileStream::FileStream(std::string nativePath, Mode mode, Access access) : _path(std::move(nativePath))
 {
-    const int flags =
-        mode == Mode::Read ? O_RDONLY : O_WRONLY | O_CREAT | (mode == Mode::Append ? O_APPEND : O_TRUNC);
+    const int flags = mode == Mode::Read ? O_RDONLY : O_WRONLY | O_CREAT | (mode == Mode::Append ? O_APPEND : O_TRUNC);
     const mode_t permissions = access == Access::OwnerOnly ? 0600 : 0666;
     _descriptor = ::open(_path.c_str(), flags | O_CLOEXEC, permissions);
     if (_descriptor < 0 && errno == ENOENT && mode != Mode::Read) {
