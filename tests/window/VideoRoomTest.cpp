@@ -76,9 +76,9 @@ TEST_P(WindowVideoRoomTest, AFiguresVideosPlayInTheFrameUntilItIsLifted)
     ASSERT_TRUE(untilColor(CHEFS_HAT, 0xFFFFFF));
 
     const std::string first = videoAfter("");
-    const Bitmap screen = display().screenshot();
+    // The stage may still be dimming its screen when the video first shows.
     for (const Point& beside : BESIDE_WINDOW)
-        EXPECT_EQ(colorAt(screen, beside), DARK_SCREEN);
+        EXPECT_TRUE(untilColor(beside, DARK_SCREEN, 0));
 
     display().click(NEXT_BUTTON);
     const std::string second = videoAfter(first);
