@@ -52,7 +52,6 @@ void unmapDriverCode()
         const std::size_t dash = range.find('-');
         const std::uintptr_t start = std::stoull(range.substr(0, dash), nullptr, 16);
         const std::uintptr_t end = std::stoull(range.substr(dash + 1), nullptr, 16);
-        // NOLINTNEXTLINE(performance-no-int-to-ptr): the address is the system's, read from its list of mappings
         madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
     }
 }
