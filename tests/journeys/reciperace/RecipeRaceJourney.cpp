@@ -145,6 +145,37 @@ protected:
     static bool showsTown() { return scene::armature("basket_ingredients").has_value(); }
 };
 
+/// The centres of the pictures that the armature shows, in the order of its slots.
+std::vector<Point> picturesWithin(const std::string& holder)
+{
+    const Rect bounds = scene::armature(holder).value().bounds;
+    std::vector<Point> pictures;
+    for (const scene::SeenArmature& seen : scene::armatures("reciperace/*")) {
+        if (isFood(seen) && contains(bounds, seen.bounds.center()))
+            pictures.push_back(seen.bounds.center());
+    }
+    return pictures;
+}
+
+/// Each after the one before it: further along its row in the reading direction, or at the start of a lower row.
+::testing::AssertionResult readInOrder(const std::vector<Point>& places, bool isRightToLeft)
+{
+    const double along = isRightToLeft ? -1 : 1;
+    std::size_t rowStart = 0;
+    for (std::size_t i = 1; i < places.size(); ++i) {
+        const Point before = places[i - 1];
+        const Point place = places[i];
+        const bool isInRow = std::abs(place.y - before.y) < 30 && along * (place.x - before.x) > 30;
+        const bool startsRow = place.y > before.y + 30 && along * (place.x - places[rowStart].x) < 30;
+        if (!isInRow && !startsRow)
+            return ::testing::AssertionFailure() << "picture " << i + 1 << " at " << place.x << "," << place.y
+                                                 << " after " << before.x << "," << before.y;
+        if (startsRow)
+            rowStart = i;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 class RecipeRaceSeedJourney : public RecipeRaceJourney, public ::testing::WithParamInterface<int> {
 protected:
     RecipeRaceSeedJourney() : RecipeRaceJourney(GetParam()) {}
@@ -177,6 +208,44 @@ TEST_P(RecipeRaceSeedJourney, APlayerWhoReadsTheSketchbookCooksEveryRecipe)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RecipeRaceSeedJourney, ::testing::Values(1, 2, 3));
+
+struct Direction {
+    const char* language;
+    bool isRightToLeft;
+};
+
+class RecipeRaceLanguageJourney : public RecipeRaceJourney, public ::testing::WithParamInterface<Direction> {};
+
+TEST_P(RecipeRaceLanguageJourney, TheSketchbookAndTheBasketsReadInTheLanguagesDirection)
+{
+    const bool isRightToLeft = GetParam().isRightToLeft;
+    install(GetParam().language);
+    startLevel(9);
+    const std::vector<std::string> recipe = readRecipe();
+    ASSERT_EQ(recipe.size(), 3u);
+    EXPECT_TRUE(readInOrder(picturesWithin("reciperace/sketchbook"), isRightToLeft)) << "the sketchbook";
+    for (std::size_t step = 0; step < recipe.size(); ++step) {
+        const std::string location = locationOf(awaitPlacements(recipe[step]), recipe[step]);
+        if (step == 0)
+            _helper = helper();
+        fetch(_helper, location);
+        if (step > 0 && step + 1 < recipe.size()) {
+            EXPECT_TRUE(readInOrder(picturesWithin("basket_ingredients"), isRightToLeft)) << "the town's basket";
+        }
+    }
+    ASSERT_TRUE(untilSeen(10000, "kitchen", "good_recipe"));
+    wait(1500);
+    const std::vector<Point> basket = picturesWithin("reciperace/basket");
+    EXPECT_EQ(basket.size(), 3u);
+    EXPECT_TRUE(readInOrder(basket, isRightToLeft)) << "the chef's basket";
+    ASSERT_TRUE(untilSeen(10000, "kitchen", "making_recipe"));
+    wait(500);
+    EXPECT_TRUE(readInOrder(picturesWithin("reciperace/basket_with_hands"), isRightToLeft)) << "over the pot";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RecipeRaceLanguageJourney,
+                         ::testing::Values(Direction{"en", false}, Direction{"ar", true}),
+                         [](const auto& info) { return std::string(info.param.language); });
 
 TEST_F(RecipeRaceJourney, TheOmeletteNeedsTheEggFromThePark)
 {

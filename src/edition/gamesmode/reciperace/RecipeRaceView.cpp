@@ -2,6 +2,7 @@
 
 #include "edition/LunkoTownBoardSet.h"
 #include "edition/gamesmode/reciperace/RecipeRaceConstants.h"
+#include "library/dependencies/layout/ReadingOrder.h"
 #include "library/util/Text.h"
 #include "runtime/Runtime.h"
 #include "runtime/armature/WorldClock.h"
@@ -14,6 +15,7 @@ using Names = RecipeRaceConstants;
 using Set = LunkoTownBoardSet;
 
 constexpr int MOST_INGREDIENTS = 4;
+constexpr const char* SLOTS_BONE = "slots"; ///< The slots of a basket or the sketchbook, side by side about its origin.
 
 std::string slotBone(int slot)
 {
@@ -51,6 +53,13 @@ void RecipeRaceView::onAssetsReady()
                                                                          }});
 
     _townBasketArmature->display()->setPosition(_boardSet->getEstablishingShootLocationPoint(Set::SCHOOL).value());
+    // The first ingredient is where a reader of the language starts.
+    for (const Ref<Armature>& holder : slotHolders()) {
+        std::vector<Ref<Bone>> slots;
+        for (int slot = 1; slot <= MOST_INGREDIENTS; ++slot)
+            slots.push_back(holder->bone(slotBone(slot)));
+        placeInReadingDirection(*holder->bone(SLOTS_BONE), slots, _assets->isRightToLeft());
+    }
 
     _levelIntroAnimationsCtrl = addResourceToDestroy(make<AnimationSequenceController>(
         _kitchenArmature,
@@ -150,12 +159,17 @@ void RecipeRaceView::clearLevelDisplays()
     const Ref<Armature> chef = _kitchenArmature->child(Names::KITCHEN_BONE_CHEF);
     chef->bone(Names::LEVEL_RECIPE_BONE_NAME)->setDisplay(nullptr);
     _kitchenArmature->child(Names::RECIPE_BUBBLE_BONE_NAME)->bone(Names::LEVEL_RECIPE_BONE_NAME)->setDisplay(nullptr);
-    for (const Ref<Armature>& holder :
-         {chef->child(Names::INGREDIENTS_BONE_NAME), _kitchenArmature->child(Names::KITCHEN_BONE_BASKET),
-          _kitchenArmature->child(Names::KITCHEN_BONE_BASKET_WITH_HANDS), _townBasketArmature->armature()}) {
+    for (const Ref<Armature>& holder : slotHolders()) {
         for (int slot = 1; slot <= MOST_INGREDIENTS; ++slot)
             holder->bone(slotBone(slot))->setDisplay(nullptr);
     }
+}
+
+std::vector<Ref<Armature>> RecipeRaceView::slotHolders() const
+{
+    return {_kitchenArmature->child(Names::KITCHEN_BONE_CHEF)->child(Names::INGREDIENTS_BONE_NAME),
+            _kitchenArmature->child(Names::KITCHEN_BONE_BASKET),
+            _kitchenArmature->child(Names::KITCHEN_BONE_BASKET_WITH_HANDS), _townBasketArmature->armature()};
 }
 
 void RecipeRaceView::playEffect(Ref<Sound> sound)

@@ -133,6 +133,8 @@ private:
     static void putOnBone(Armature& armature, std::string_view boneName, const Ref<DisplayObject>& display);
     /// Empties every bone that a level gives a display, so that the kitchen holds nothing of a level that is gone.
     void clearLevelDisplays();
+    /// The sketchbook and the three baskets, each with the slots for a level's ingredients.
+    std::vector<Ref<Armature>> slotHolders() const;
     void playEffect(Ref<Sound> sound);
     void playNarrationThen(Ref<Sound> sound, Handler<> onComplete);
     void playTitle(std::string_view numberAnimation);

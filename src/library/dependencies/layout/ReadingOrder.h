@@ -18,4 +18,13 @@ inline void runInReadingDirection(DisplayObject& row, bool isRightToLeft)
         row.setScale(-1, 1);
 }
 
+/// For a row of places that code fills with pictures, such as the ingredients of a recipe: as above, the places run
+/// from the right in a language written right to left, and the pictures in them are not mirrored.
+inline void placeInReadingDirection(DisplayObject& row, const std::vector<Ref<Bone>>& places, bool isRightToLeft)
+{
+    runInReadingDirection(row, isRightToLeft);
+    for (const Ref<Bone>& place : places)
+        runInReadingDirection(*place, isRightToLeft);
+}
+
 } // namespace lunko
