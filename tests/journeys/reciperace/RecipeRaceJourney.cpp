@@ -145,14 +145,17 @@ protected:
     static bool showsTown() { return scene::armature("basket_ingredients").has_value(); }
 };
 
-/// The centres of the pictures that the armature shows, in the order of its slots.
+/// The centres of the pictures that the armature shows, in the order of its slots. None of them is mirrored.
 std::vector<Point> picturesWithin(const std::string& holder)
 {
     const Rect bounds = scene::armature(holder).value().bounds;
     std::vector<Point> pictures;
     for (const scene::SeenArmature& seen : scene::armatures("reciperace/*")) {
-        if (isFood(seen) && contains(bounds, seen.bounds.center()))
+        if (isFood(seen) && contains(bounds, seen.bounds.center())) {
             pictures.push_back(seen.bounds.center());
+            const Matrix toStage = seen.object->toStage();
+            EXPECT_GT(toStage.a * toStage.d - toStage.b * toStage.c, 0) << seen.name << " is mirrored in " << holder;
+        }
     }
     return pictures;
 }
