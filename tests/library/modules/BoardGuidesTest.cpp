@@ -68,6 +68,26 @@ TEST_F(BoardGuidesTest, EachFigureIsShownOnALocationOfTheTownAndLeavesWithTheSha
     EXPECT_EQ(errorOf([this] { start({}); }), "Array must contain at least 1 element");
 }
 
+TEST_F(BoardGuidesTest, AtEveryLocationTheHandAndTheFigureStayWithinWhatANarrowScreenShows)
+{
+    constexpr double NARROW_LEFT = 255;
+    constexpr double NARROW_RIGHT = 1793;
+    std::set<double> placesUsed;
+    for (int turn = 0; turn < 24 && placesUsed.size() < 4; ++turn) {
+        start({"fireman", "painter", "doctor", "chef"});
+        ASSERT_TRUE(until(2000, [] { return scene::armature("guide_*", "place_figure").has_value(); }));
+        const Ref<Armature> demonstration = scene::armature("guide_*", "place_figure").value().object;
+        placesUsed.insert(demonstration->x());
+        for (; demonstration->isPlaying(); wait(50))
+            for (const char* part : {"spot_hand", "spot_piece"})
+                if (const auto seen = scene::bone(part); seen && seen->bounds.width > 0) {
+                    ASSERT_GE(seen->bounds.x, NARROW_LEFT) << part << " at " << demonstration->x();
+                    ASSERT_LE(seen->bounds.right(), NARROW_RIGHT) << part << " at " << demonstration->x();
+                }
+    }
+    EXPECT_EQ(placesUsed.size(), 4u);
+}
+
 TEST_F(BoardGuidesTest, ItLetsTouchesThroughAndFinishesOnlyWhenItsNarrationIsOverToo)
 {
     int touches = 0;

@@ -1,5 +1,6 @@
 #include "library/modules/boardguides/FigureBoardGuide.h"
 
+#include "library/dependencies/layout/CoordinateSystem.h"
 #include "library/util/ArrayShuffler.h"
 #include "library/util/Ensure.h"
 
@@ -26,8 +27,11 @@ void FigureBoardGuideView::onBoardGuideEnterAnimationsComplete()
     const std::string figure = ArrayShuffler::shuffleVectorOfStrings(_guideAvailableFigures).at(0);
     const std::string location = ArrayShuffler::shuffleVectorOfStrings(_boardSet->locationsAliases()).at(0);
 
+    // The hand reaches in from the middle of the town, so that on a narrow screen it never comes from beyond the edge.
+    const Point place = _boardSet->getEstablishingShootLocationPoint(location).value();
     PooledArmature& armature = addDemonstration(substitute(FIGURE_GUIDE_TEMPLATE, figure));
-    armature.display()->setPosition(_boardSet->getEstablishingShootLocationPoint(location).value());
+    armature.display()->setPosition(place);
+    armature.display()->setScale(place.x > CoordinateSystem::MaxWidth / 2.0 ? -1 : 1, 1);
     armature.play(_animationName, {this, [this] { playExitBoardGuideAnimation(); }});
 }
 

@@ -10,7 +10,8 @@ public:
     virtual void configureAvailableFiguresForGuide(std::vector<std::string> figureAliases) = 0;
 };
 
-/// Demonstrates with one of the given figures at one of the board's locations, both drawn at random.
+/// Demonstrates with one of the given figures at one of the board's locations, both drawn at random; on the right half
+/// of the town the demonstration is mirrored.
 class FigureBoardGuideView : public BoardGuideView, public virtual IFigureBoardGuideView {
 public:
     static constexpr const char* FIGURE_GUIDE_TEMPLATE = "guide_{0}";
