@@ -66,13 +66,28 @@ void WindowScreen::close()
 bool WindowScreen::eventFilter(QObject*, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::UpdateRequest: beginFrame(); break;
-    case QEvent::Resize: followSize(); break;
+    case QEvent::UpdateRequest: return !beginFrame();
+    // Pixels that the window gains or got back are drawn, even when the stage shows what it did.
+    case QEvent::Resize:
+        _canvas->forgetPicture();
+        followSize();
+        break;
     // A window that the program hides is off the screen at once, before the display says so.
     case QEvent::Hide:
     case QEvent::Expose:
-    case QEvent::WindowStateChange: followVisibility(); break;
+    case QEvent::WindowStateChange:
+        _canvas->forgetPicture();
+        followVisibility();
+        break;
     case QEvent::KeyPress: return handleShortcut(*static_cast<QKeyEvent*>(event));
+    // Qt holds back moves of touches until it next draws, so a frame must come for them.
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: _canvas->forgetPicture(); break;
     default: break;
     }
     return false;
@@ -114,11 +129,12 @@ void WindowScreen::requestFrame()
         _window.update();
 }
 
-/// Qt also draws frames that were not asked for, as when a web page changes; those move nothing.
-void WindowScreen::beginFrame()
+/// Qt also draws frames that were not asked for, as when a web page changes; those move nothing. A frame that was asked
+/// for is not drawn when it would show the same pixels as the last, unless something waits for a drawn frame.
+bool WindowScreen::beginFrame()
 {
     if (!std::exchange(_isFrameDue, false))
-        return;
+        return true;
 
     const double rate = std::max(_window.screen()->refreshRate(), LEAST_FRAME_RATE) * PACE_AHEAD;
     const std::chrono::duration<double> period(_isPaced ? 1 / rate : 0);
@@ -131,6 +147,11 @@ void WindowScreen::beginFrame()
     runtime().loop().runPending();
     runtime().renderer().advanceFrame();
     runtime().loop().runPending();
+    // Web views draw themselves, and their changes come to Qt alone.
+    if (_canvas->hasPictureChanged() || !_awaitingContext.empty() || !_webLayer.childItems().isEmpty())
+        return true;
+    _canvas->passFrame();
+    return false;
 }
 
 void WindowScreen::endFrame()

@@ -31,7 +31,11 @@ public:
 
     Size size() const override { return pixelSizeOf(_window); }
     void acquireContext(Handler<> ready) override { _awaitingContext.push_back(std::move(ready)); }
-    void releaseContext() override { _canvas->releaseTextures(); }
+    void releaseContext() override
+    {
+        _canvas->releaseTextures();
+        _canvas->forgetPicture();
+    }
     Bitmap capture(const DrawList& list, Size size) override { return _canvas->capture(list, size); }
     void setKeyboardWanted(bool isWanted) override { _input.setKeyboardWanted(isWanted); }
 
@@ -45,7 +49,8 @@ private:
     void followVisibility();
 
     void requestFrame();
-    void beginFrame();
+    /// Whether Qt is to draw the frame.
+    bool beginFrame();
     void endFrame();
 
     QQuickWindow _window;

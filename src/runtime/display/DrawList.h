@@ -15,6 +15,8 @@ struct DrawQuad {
     float downX, downY;
     float u0, v0, u1, v1;
     std::uint8_t red, green, blue, alpha; ///< Multiplies the texture; not premultiplied.
+
+    bool operator==(const DrawQuad&) const = default;
 };
 
 /// One frame, back to front. It is all that a host draws.

@@ -5,6 +5,7 @@
 #include "runtime/display/Renderer.h"
 
 #include <QWindow>
+#include <algorithm>
 
 namespace lunko::host {
 
@@ -24,6 +25,31 @@ Canvas::Frame Canvas::flattenStage()
         runtime().loop().reportLater(Error(error.what()));
         return {};
     }
+}
+
+bool Canvas::hasPictureChanged()
+{
+    const DrawList* list = nullptr;
+    try {
+        list = &runtime().renderer().flatten();
+    } catch (const std::exception&) {
+        // Drawing the frame reports it.
+        return true;
+    }
+    // A texture's address may come back for another texture, its id never does.
+    const auto stateOf = [](const DrawQuad& quad) {
+        return quad.texture ? TextureState{quad.texture->id(), quad.texture->revision()} : TextureState{0, 0};
+    };
+    const bool isSame = _isPictureKnown && list->overlayStart == _overlayStart && list->quads == _quads &&
+                        std::ranges::equal(list->quads, _textures, {}, stateOf);
+    if (!isSame) {
+        _quads = list->quads;
+        _textures.clear();
+        std::ranges::transform(list->quads, std::back_inserter(_textures), stateOf);
+        _overlayStart = list->overlayStart;
+        _isPictureKnown = true;
+    }
+    return !isSame;
 }
 
 } // namespace lunko::host

@@ -2,7 +2,9 @@
 
 #include "runtime/display/DrawList.h"
 
+#include <cstdint>
 #include <span>
+#include <vector>
 
 class QWindow;
 
@@ -19,6 +21,14 @@ public:
     virtual void releaseTextures() = 0;
     virtual Bitmap capture(const DrawList& list, Size size) = 0;
 
+    /// Whether the stage's picture differs from what it was when last asked: other quads, places, tints, textures or
+    /// texture contents. So a frame that would draw the same pixels need not be drawn.
+    bool hasPictureChanged();
+    /// The next question is answered yes, as after the window's pixels were lost.
+    void forgetPicture() { _isPictureKnown = false; }
+    /// A frame went by without being drawn, since it showed what the window shows.
+    virtual void passFrame() {}
+
 protected:
     struct Frame {
         std::span<const DrawQuad> beneath;
@@ -27,6 +37,19 @@ protected:
 
     /// Good until the next event. Empty when the stage fails to flatten, which is reported as an uncaught error.
     static Frame flattenStage();
+
+private:
+    struct TextureState {
+        std::uint64_t id;
+        std::uint64_t revision;
+
+        bool operator==(const TextureState&) const = default;
+    };
+
+    std::vector<DrawQuad> _quads;
+    std::vector<TextureState> _textures;
+    std::size_t _overlayStart = 0;
+    bool _isPictureKnown = false;
 };
 
 } // namespace lunko::host

@@ -45,6 +45,20 @@ Bitmap GlCanvas::capture(const DrawList& list, Size size)
     return bitmap;
 }
 
+void GlCanvas::passFrame()
+{
+    if (!_painter)
+        return;
+    GlTextures& textures = _painter->textures();
+    const Frame frame = flattenStage();
+    for (const std::span<const DrawQuad> quads : {frame.beneath, frame.overlay}) {
+        for (const DrawQuad& quad : quads)
+            textures.keep(quad.texture);
+    }
+    if (!textures.hasCopiesToRelease() || makeCurrent())
+        textures.passFrame();
+}
+
 void GlCanvas::drawBeneath()
 {
     _frame = flattenStage();

@@ -21,6 +21,7 @@ public:
 
     void releaseTextures() override;
     Bitmap capture(const DrawList& list, Size size) override;
+    void passFrame() override;
 
 private:
     void drawBeneath();

@@ -3,6 +3,8 @@
 #include "runtime/Runtime.h"
 #include "runtime/core/EventLoop.h"
 
+#include <algorithm>
+
 namespace lunko::host {
 
 namespace {
@@ -67,6 +69,12 @@ GlTextures::Copy& GlTextures::bindCopy(const Texture& texture)
     return copy;
 }
 
+void GlTextures::keep(const Texture* texture)
+{
+    if (const auto found = _copies.find((texture ? texture : _white.get())->id()); found != _copies.end())
+        found->second.lastFrame = _frame;
+}
+
 void GlTextures::upload(Copy& copy, const Texture& texture)
 {
     const std::shared_ptr<const Bitmap> bitmap = pixelsOf(texture);
@@ -91,22 +99,39 @@ void GlTextures::endFrame()
     ++_frame;
 }
 
+void GlTextures::passFrame()
+{
+    if (hasCopiesToRelease())
+        endFrame();
+    else
+        ++_frame;
+}
+
+bool GlTextures::hasCopiesToRelease() const
+{
+    return idleBytes() > MOST_IDLE_BYTES ||
+           std::ranges::any_of(_copies, [](const auto& entry) { return entry.second.source.expired(); });
+}
+
+std::size_t GlTextures::idleBytes() const
+{
+    std::size_t bytes = 0;
+    for (const auto& [id, copy] : _copies) {
+        if (_frame - copy.lastFrame >= FRAMES_UNTIL_IDLE)
+            bytes += std::size_t{4} * copy.size.width * copy.size.height;
+    }
+    return bytes;
+}
+
 /// One copy a frame at most: the one that has been idle the longest.
 void GlTextures::evictIdle()
 {
-    std::size_t idleBytes = 0;
-    auto oldest = _copies.begin();
-    for (auto entry = _copies.begin(); entry != _copies.end(); ++entry) {
-        const Copy& copy = entry->second;
-        if (_frame - copy.lastFrame >= FRAMES_UNTIL_IDLE)
-            idleBytes += std::size_t{4} * copy.size.width * copy.size.height;
-        if (copy.lastFrame < oldest->second.lastFrame)
-            oldest = entry;
-    }
-    if (idleBytes > MOST_IDLE_BYTES) {
-        glDeleteTextures(1, &oldest->second.name);
-        _copies.erase(oldest);
-    }
+    if (_copies.empty() || idleBytes() <= MOST_IDLE_BYTES)
+        return;
+    const auto oldest = std::ranges::min_element(
+        _copies, [](const auto& one, const auto& other) { return one.second.lastFrame < other.second.lastFrame; });
+    glDeleteTextures(1, &oldest->second.name);
+    _copies.erase(oldest);
 }
 
 void GlTextures::clear()

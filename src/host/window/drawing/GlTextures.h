@@ -17,7 +17,12 @@ public:
 
     /// None is plain white. A texture that cannot give its pixels is reported once and draws nothing.
     void bind(const Texture* texture, bool isMinified);
+    /// For a frame that shows again what the last one did: its textures stay in use without being drawn.
+    void keep(const Texture* texture);
     void endFrame();
+    /// Ends a frame that was not drawn. Needs the context only when copies are to go.
+    void passFrame();
+    bool hasCopiesToRelease() const;
     void clear();
 
 private:
@@ -33,6 +38,7 @@ private:
 
     Copy& bindCopy(const Texture& texture);
     void upload(Copy& copy, const Texture& texture);
+    std::size_t idleBytes() const;
     void evictIdle();
 
     std::shared_ptr<const Texture> _white;
