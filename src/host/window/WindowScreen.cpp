@@ -147,8 +147,10 @@ bool WindowScreen::beginFrame()
     runtime().loop().runPending();
     runtime().renderer().advanceFrame();
     runtime().loop().runPending();
-    // Web views draw themselves, and their changes come to Qt alone.
-    if (_canvas->hasPictureChanged() || !_awaitingContext.empty() || !_webLayer.childItems().isEmpty())
+    // Web views draw themselves, and their changes come to Qt alone; so does the going of the last.
+    const bool hasWebViews = !_webLayer.childItems().isEmpty();
+    const bool hadWebViews = std::exchange(_hadWebViews, hasWebViews);
+    if (_canvas->hasPictureChanged() || !_awaitingContext.empty() || hasWebViews || hadWebViews)
         return true;
     _canvas->passFrame();
     return false;

@@ -62,6 +62,7 @@ private:
     Clock::time_point _nextFrameTime;
     bool _isPaced;
     bool _isFrameDue = false;
+    bool _hadWebViews = false;
     bool _isOnScreen = false;
 };
 
