@@ -49,5 +49,8 @@ function(lunko_precompiled_header name)
     add_custom_target(${maker}_ready DEPENDS ${header}.gch)
     foreach(target ${header_USERS})
         add_dependencies(${target} ${maker}_ready)
+        # GCC leaves what came from a precompiled header out of a source's dependencies.
+        get_target_property(sources ${target} SOURCES)
+        set_property(SOURCE ${sources} TARGET_DIRECTORY ${target} APPEND PROPERTY OBJECT_DEPENDS ${header}.gch)
     endforeach()
 endfunction()
