@@ -8,6 +8,9 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wsuggest-override -Wno-missing-field-initializers -Werror)
+# Some libraries' flags ask for threads; every source is compiled with them, so that all see the same macros and can
+# share a precompiled header.
+add_compile_options(-pthread)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 sees overlapping copies in plain std::string concatenation.
     add_compile_options(-Wno-restrict)
