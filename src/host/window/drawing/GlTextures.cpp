@@ -153,7 +153,7 @@ void GlTextures::evictIdle()
     for (auto entry = _copies.begin(); entry != _copies.end(); ++entry) {
         const Copy& copy = entry->second;
         if (_frame - copy.lastFrame >= FRAMES_UNTIL_IDLE)
-            idleBytes += bytesOf(copy.size);
+            idleBytes += std::size_t{4} * copy.size.width * copy.size.height;
         if (copy.lastFrame < oldest->second.lastFrame)
             oldest = entry;
     }
