@@ -71,11 +71,14 @@ void Showcase::onCreate()
 void Showcase::obey(const std::string& line)
 {
     static const std::map<std::string, void (Showcase::*)(std::istream&)> COMMANDS{
-        {"town", &Showcase::showTown},       {"pose", &Showcase::showPose},      {"quad", &Showcase::addQuad},
-        {"texture", &Showcase::showTexture}, {"input", &Showcase::addInput},     {"tone", &Showcase::playTone},
-        {"listen", &Showcase::listen},       {"video", &Showcase::playVideo},    {"web", &Showcase::openPage},
-        {"call", &Showcase::callPage},       {"closeweb", &Showcase::closePage}, {"browse", &Showcase::browse},
-        {"status", &Showcase::reportStatus}, {"thrifty", &Showcase::beThrifty},  {"exit", &Showcase::exit}};
+        {"town", &Showcase::showTown},        {"pose", &Showcase::showPose},
+        {"quad", &Showcase::addQuad},         {"texture", &Showcase::showTexture},
+        {"forget", &Showcase::forgetTexture}, {"input", &Showcase::addInput},
+        {"tone", &Showcase::playTone},        {"listen", &Showcase::listen},
+        {"video", &Showcase::playVideo},      {"web", &Showcase::openPage},
+        {"call", &Showcase::callPage},        {"closeweb", &Showcase::closePage},
+        {"browse", &Showcase::browse},        {"status", &Showcase::reportStatus},
+        {"thrifty", &Showcase::beThrifty},    {"exit", &Showcase::exit}};
     std::istringstream words(line);
     (this->*COMMANDS.at(next<std::string>(words)))(words);
     say("done: {}", line);
@@ -155,6 +158,14 @@ void Showcase::showTexture(std::istream& arguments)
     if (!picture)
         picture = make<Image>(Drawing::of(std::make_shared<Texture>(Size{side, side}, paint)));
     runtime().stage().displayList().addChild(picture);
+}
+
+void Showcase::forgetTexture(std::istream& arguments)
+{
+    if (const auto picture = _pictures.find(next<std::string>(arguments)); picture != _pictures.end()) {
+        picture->second->removeFromParent();
+        _pictures.erase(picture);
+    }
 }
 
 void Showcase::addInput(std::istream&)

@@ -28,6 +28,8 @@ private:
     void addQuad(std::istream& arguments);
     /// "texture NAME SIDE": a green picture at the top left, in place of the last; it reports each painting.
     void showTexture(std::istream& arguments);
+    /// "forget NAME": lets go of that picture, and so of its texture.
+    void forgetTexture(std::istream& arguments);
     /// "input": along the top of the screen.
     void addInput(std::istream&);
     /// "tone HERTZ SECONDS" and "listen HERTZ".

@@ -34,11 +34,26 @@ void InstalledAppTest::launchInto(Point modeButton, const std::string& screenNam
 
     ASSERT_TRUE(untilLine("first app launch ever"));
     ASSERT_TRUE(tryUntilLogged("Starting main tutorial intro scene", [this] { pressButton(); }));
-    ASSERT_TRUE(tryUntilLogged(screenName, [&] {
-        clickCanvas(TUTORIAL_SKIP_BUTTON);
+    // The board and the window reach the application by ways of their own, so a press sent beside the clicks could be
+    // read after the mode was chosen, and call the toolbar over it. Each try clicks once its press has been read.
+    ASSERT_TRUE(tryUntilLogged("Mode selected", [&] {
+        const std::size_t pressesRead = countLines("Board button up");
         pressButton();
+        if (!until([&] { return countLines("Board button up") > pressesRead; }))
+            return;
+        clickCanvas(TUTORIAL_SKIP_BUTTON);
         clickCanvas(modeButton);
     }));
+    ASSERT_TRUE(untilLine(screenName));
+}
+
+std::size_t InstalledAppTest::countLines(std::string_view text)
+{
+    const std::string output = program().output();
+    std::size_t count = 0;
+    for (std::size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + text.size()))
+        ++count;
+    return count;
 }
 
 void InstalledAppTest::clickCanvas(Point point)

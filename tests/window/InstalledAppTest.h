@@ -21,6 +21,9 @@ protected:
     bool isSilent();
 
 private:
+    /// How many lines on the console hold the text.
+    std::size_t countLines(std::string_view text);
+
     Size _screen;
     std::optional<tools::ChildProcess> _board;
 };

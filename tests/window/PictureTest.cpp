@@ -2,7 +2,10 @@
 #include "host/headless/HeadlessHost.h"
 #include "showcase/Showcase.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 namespace lunko::testing {
 namespace {
@@ -33,6 +36,25 @@ protected:
     {
         const int last = frameCount() + count;
         EXPECT_TRUE(until([&] { return frameCount() >= last; }));
+    }
+
+    /// What the program holds of its OpenGL driver's code, in megabytes.
+    double residentDriverCode()
+    {
+        std::ifstream smaps(fmt::format("/proc/{}/smaps", program().id()));
+        double kilobytes = 0;
+        bool isDriverCode = false;
+        for (std::string line; std::getline(smaps, line);) {
+            std::istringstream words(line);
+            std::string first;
+            std::string second;
+            words >> first >> second;
+            if (!first.ends_with(':'))
+                isDriverCode = second == "r-xp" && line.find("libLLVM") != std::string::npos;
+            else if (isDriverCode && first == "Rss:")
+                kilobytes += std::stod(second);
+        }
+        return kilobytes / 1024;
     }
 };
 
@@ -93,6 +115,21 @@ TEST_F(PictureTest, TexturesAreUploadedOnceAndLargeIdleOnesAreDropped)
     command("texture small 64");
     waitForFrames(2);
     EXPECT_THAT(program().output(), Not(ContainsRegex("painting small.*painting small")));
+}
+
+TEST_F(PictureTest, TheDriversCompilerIsLetGoOfWhenLargeTexturesGo)
+{
+    start();
+    command("town");
+    waitForFrames(10);
+    const double whileDrawing = residentDriverCode();
+    ASSERT_GT(whileDrawing, 8) << "software OpenGL is not drawing";
+
+    command("texture large 2100");
+    waitForFrames(2);
+    command("forget large");
+    waitForFrames(10);
+    EXPECT_LT(residentDriverCode(), whileDrawing / 2);
 }
 
 TEST_F(PictureTest, ADamagedTextureIsReportedOnceAndTheRestIsDrawn)

@@ -3,7 +3,12 @@
 #include "runtime/Runtime.h"
 #include "runtime/core/EventLoop.h"
 
+#include <malloc.h>
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 namespace lunko::host {
 
@@ -13,6 +18,45 @@ namespace {
 /// what comes and goes, such as the toolbar, is not unpacked each time.
 constexpr std::uint64_t FRAMES_UNTIL_IDLE = 120;
 constexpr std::size_t MOST_IDLE_BYTES = 16 << 20;
+/// When textures of this much go in one frame, a screen has gone, and the memory that only it used is given back.
+constexpr std::size_t SCREEN_CHANGE_BYTES = 1 << 20;
+
+std::size_t bytesOf(Size size)
+{
+    return std::size_t{4} * size.width * size.height;
+}
+
+/// The libraries of the OpenGL driver, which with software OpenGL hold a whole compiler.
+bool isOfTheDriver(std::string_view path)
+{
+    return path.find("/dri/") != std::string_view::npos || path.find("/libLLVM") != std::string_view::npos;
+}
+
+/// The system maps a library's code in runs of pages around each that is run, and the driver's compiler is large: the
+/// shaders of a screen leave tens of megabytes of it in the process, which the next screen may not need. Those pages
+/// go, to come back from the file as they are run again.
+void unmapDriverCode()
+{
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        std::istringstream fields(line);
+        std::string range;
+        std::string permissions;
+        std::string offset;
+        std::string device;
+        std::string inode;
+        std::string path;
+        fields >> range >> permissions >> offset >> device >> inode >> path;
+        // Only code that is read from its file and never written.
+        if (permissions != "r-xp" || !isOfTheDriver(path))
+            continue;
+        const std::size_t dash = range.find('-');
+        const std::uintptr_t start = std::stoull(range.substr(0, dash), nullptr, 16);
+        const std::uintptr_t end = std::stoull(range.substr(dash + 1), nullptr, 16);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the address is the system's, read from its list of mappings
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+    }
+}
 
 Bitmap onePixel(std::uint8_t level)
 {
@@ -89,12 +133,21 @@ void GlTextures::upload(Copy& copy, const Texture& texture)
 
 void GlTextures::endFrame()
 {
-    std::erase_if(_copies, [this](const auto& entry) {
+    std::size_t erasedBytes = 0;
+    std::erase_if(_copies, [&](const auto& entry) {
         const Copy& copy = entry.second;
-        if (copy.source.expired())
-            glDeleteTextures(1, &copy.name);
-        return copy.source.expired();
+        if (!copy.source.expired())
+            return false;
+        glDeleteTextures(1, &copy.name);
+        erasedBytes += bytesOf(copy.size);
+        return true;
     });
+    // Large textures go with their asset set, when a screen has gone. What that screen freed lies in the heap among
+    // what is still in use, which would keep those pages, and the driver's code holds what its shaders needed.
+    if (erasedBytes >= SCREEN_CHANGE_BYTES) {
+        malloc_trim(0);
+        unmapDriverCode();
+    }
     evictIdle();
     ++_frame;
 }
@@ -118,7 +171,7 @@ std::size_t GlTextures::idleBytes() const
     std::size_t bytes = 0;
     for (const auto& [id, copy] : _copies) {
         if (_frame - copy.lastFrame >= FRAMES_UNTIL_IDLE)
-            bytes += std::size_t{4} * copy.size.width * copy.size.height;
+            bytes += bytesOf(copy.size);
     }
     return bytes;
 }
