@@ -59,6 +59,13 @@ std::vector<float> VirtualSoundCard::lastSecondHeard()
     return samples;
 }
 
+std::string VirtualSoundCard::streams() const
+{
+    ChildProcess list({"pactl", "list", "sink-inputs"}, _environment);
+    list.waitForExit();
+    return list.output();
+}
+
 void VirtualSoundCard::fail()
 {
     _hasFailed = true;

@@ -17,6 +17,8 @@ public:
     /// The last second that the speaker played, in mono at SAMPLE_RATE. Throws once the server or the ear has ended
     /// on its own, whose last second would otherwise be heard for ever.
     std::vector<float> lastSecondHeard();
+    /// What the server is playing, each stream with its state, for a test that failed to hear what it expected.
+    std::string streams() const;
     /// Sounds a tone into the microphone from now on.
     void singIntoMicrophone(int hertz);
     /// As when the card is pulled out.
