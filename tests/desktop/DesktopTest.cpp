@@ -126,15 +126,21 @@ void DesktopTest::endProgram()
 {
     if (!_program)
         return;
+    std::string streams;
     if (HasFailure()) {
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         const std::string file = ::testing::TempDir() + "lunko-" + name.substr(0, name.find('/')) + ".png";
         host::writePng(file, display().screenshot());
         std::cerr << "The screen is in " << file << '\n';
+        if (_soundCard)
+            streams = _soundCard->streams();
     }
     EXPECT_EQ(_program->terminate(), 0) << "the program did not end well";
-    if (HasFailure())
+    if (HasFailure()) {
         std::cerr << "Its output:\n" << _program->output() << "Its errors:\n" << _program->errors();
+        if (_soundCard)
+            std::cerr << "What its sound card played:\n" << streams;
+    }
     _program.reset();
 }
 

@@ -47,14 +47,29 @@ VirtualSoundCard::VirtualSoundCard()
                  _environment);
 }
 
-std::vector<float> VirtualSoundCard::lastSecondHeard() const
+std::vector<float> VirtualSoundCard::lastSecondHeard()
 {
+    if (!_hasFailed && (_server.exitStatus() || _ear->exitStatus()))
+        throw std::runtime_error("the sound card has ended: " + _server.errors() + _ear->errors());
     const std::string bytes = _ear->output();
     const std::size_t total = bytes.size() / sizeof(float);
     std::vector<float> samples(std::min<std::size_t>(total, SAMPLE_RATE));
     std::memcpy(samples.data(), bytes.data() + (total - samples.size()) * sizeof(float),
                 samples.size() * sizeof(float));
     return samples;
+}
+
+std::string VirtualSoundCard::streams() const
+{
+    ChildProcess list({"pactl", "list", "sink-inputs"}, _environment);
+    list.waitForExit();
+    return list.output();
+}
+
+void VirtualSoundCard::fail()
+{
+    _hasFailed = true;
+    _server.terminate();
 }
 
 void VirtualSoundCard::singIntoMicrophone(int hertz)

@@ -14,18 +14,22 @@ public:
     /// What makes a program use it.
     const tools::Environment& environment() const { return _environment; }
 
-    /// The last second that the speaker played, in mono at SAMPLE_RATE.
-    std::vector<float> lastSecondHeard() const;
+    /// The last second that the speaker played, in mono at SAMPLE_RATE. Throws once the server or the ear has ended
+    /// on its own, whose last second would otherwise be heard for ever.
+    std::vector<float> lastSecondHeard();
+    /// What the server is playing, each stream with its state, for a test that failed to hear what it expected.
+    std::string streams() const;
     /// Sounds a tone into the microphone from now on.
     void singIntoMicrophone(int hertz);
     /// As when the card is pulled out.
-    void fail() { _server.terminate(); }
+    void fail();
 
 private:
     tools::TemporaryFolder _folder;
     tools::Environment _environment;
     tools::ChildProcess _server;
     std::optional<tools::ChildProcess> _ear;
+    bool _hasFailed = false;
 };
 
 } // namespace lunko::testing

@@ -8,12 +8,11 @@
 #include <vector>
 
 class QAudioSink;
-class QIODevice;
 
 namespace lunko::host {
 
-/// Takes the mixer's frames to the default output. While there is none, or it takes nothing, they go by unheard in real
-/// time, so that sounds last as long as they should and still complete.
+/// Takes the mixer's frames to the default output, which pulls them as it makes room. While there is none, or it takes
+/// nothing, they go by unheard in real time, so that sounds last as long as they should and still complete.
 class Speakers {
 public:
     Speakers();
@@ -23,14 +22,18 @@ public:
     void open();
 
 private:
+    class Stream;
+
     void openOutput();
     void pump();
-    /// Whether the output took anything.
-    bool feedOutput();
+    /// Fills the output's buffer with the next frames, as many as fit. Gives the bytes filled.
+    std::size_t feed(char* buffer, std::size_t room);
     void passSilently();
 
+    /// Outlives the output, which reads it.
+    std::unique_ptr<Stream> _stream;
     std::unique_ptr<QAudioSink> _sink;
-    QIODevice* _output = nullptr;
+    bool _isPlaying = false;
     QTimer _pumpTimer;
     QTimer _retryTimer;
     std::vector<StereoFrame> _frames;
