@@ -27,17 +27,28 @@ constexpr const char* PLAYER = R"html(<!DOCTYPE html>
     const showRest = () => document.body.classList.toggle('resting', video.paused && video.hasAttribute('src'))
     video.onplay = video.onpause = video.onemptied = showRest
     document.onclick = () => video.paused ? playVideo() : pauseVideo()
+    // The browser may hold back or pause a video while the page is hidden; one that was asked to play goes on after.
+    let isWanted = false
+    document.onvisibilitychange = () => {
+        if (!document.hidden && isWanted && video.paused && !video.ended)
+            playVideo()
+    }
 
     function loadVideoById(id) {
         video.src = `/video-site/videos/${encodeURIComponent(id)}.mp4`
         playVideo()
     }
     function playVideo() {
+        isWanted = true
         if (video.hasAttribute('src'))
             video.play().catch(showRest)
     }
-    function pauseVideo() { video.pause() }
+    function pauseVideo() {
+        isWanted = false
+        video.pause()
+    }
     function stopVideo() {
+        isWanted = false
         video.removeAttribute('src')
         video.load()
     }
