@@ -55,8 +55,11 @@ void GlCanvas::passFrame()
         for (const DrawQuad& quad : quads)
             textures.keep(quad.texture);
     }
-    if (!textures.hasCopiesToRelease() || makeCurrent())
+    // The context is wanted only for copies that are to go.
+    if (!textures.hasCopiesToRelease())
         textures.passFrame();
+    else if (makeCurrent())
+        textures.endFrame();
 }
 
 void GlCanvas::drawBeneath()

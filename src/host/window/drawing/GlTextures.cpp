@@ -152,14 +152,6 @@ void GlTextures::endFrame()
     ++_frame;
 }
 
-void GlTextures::passFrame()
-{
-    if (hasCopiesToRelease())
-        endFrame();
-    else
-        ++_frame;
-}
-
 bool GlTextures::hasCopiesToRelease() const
 {
     return idleBytes() > MOST_IDLE_BYTES ||

@@ -20,8 +20,8 @@ public:
     /// For a frame that shows again what the last one did: its textures stay in use without being drawn.
     void keep(const Texture* texture);
     void endFrame();
-    /// Ends a frame that was not drawn. Needs the context only when copies are to go.
-    void passFrame();
+    /// Ends a frame that was not drawn, letting nothing go; with copies to release, `endFrame` is for it.
+    void passFrame() { ++_frame; }
     bool hasCopiesToRelease() const;
     void clear();
 
