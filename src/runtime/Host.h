@@ -8,6 +8,7 @@
 namespace lunko {
 
 class IExtensions;
+class IFileQueue;
 class IHttpClient;
 class IMediaDecoder;
 class IMicrophoneDevice;
@@ -40,6 +41,7 @@ struct Host {
     ITextEngine* text = nullptr;
     IMediaDecoder* media = nullptr;
     IMicrophoneDevice* microphone = nullptr; ///< None on a device without one.
+    IFileQueue* files = nullptr;
     IHttpClient* http = nullptr;
     ITcpConnector* tcp = nullptr;
     IWebViews* web = nullptr;

@@ -126,6 +126,7 @@ const Storage& Runtime::package() const { return _services->package; }
 Storage& Runtime::storage() { return _services->storage; }
 Storage& Runtime::documents() { return _services->documents; }
 
+IFileQueue& Runtime::files() const { return required(_host.files, "file queue"); }
 IHttpClient& Runtime::http() const { return required(_host.http, "HTTP client"); }
 ITcpConnector& Runtime::tcp() const { return required(_host.tcp, "TCP"); }
 IWebViews& Runtime::web() const { return required(_host.web, "web engine"); }

@@ -52,6 +52,7 @@ public:
     const Storage& package() const;
     Storage& storage();
     Storage& documents();
+    IFileQueue& files() const;
 
     IHttpClient& http() const;
     ITcpConnector& tcp() const;

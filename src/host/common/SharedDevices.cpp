@@ -1,5 +1,6 @@
 #include "host/common/SharedDevices.h"
 
+#include "host/common/FileQueue.h"
 #include "host/common/media/LazyMediaDecoder.h"
 #include "host/common/net/CurlHttpClient.h"
 #include "host/common/net/SocketConnector.h"
@@ -30,7 +31,7 @@ void ignoreBrokenPipes()
 } // namespace
 
 SharedDevices::SharedDevices(const DeviceOptions& options, Pace pace)
-    : _device(options.device()), _extensions(options.kind, _poller),
+    : _device(options.device()), _extensions(options.kind, _poller), _files(std::make_unique<FileQueue>(_poller, pace)),
       _http(std::make_unique<CurlHttpClient>(_poller, pace)), _tcp(std::make_unique<SocketConnector>(_poller)),
       _media(std::make_unique<LazyMediaDecoder>())
 {
@@ -42,8 +43,12 @@ SharedDevices::~SharedDevices() = default;
 
 Host SharedDevices::host()
 {
-    return {
-        .device = _device, .media = _media.get(), .http = _http.get(), .tcp = _tcp.get(), .extensions = &_extensions};
+    return {.device = _device,
+            .media = _media.get(),
+            .files = _files.get(),
+            .http = _http.get(),
+            .tcp = _tcp.get(),
+            .extensions = &_extensions};
 }
 
 void SharedDevices::settleNetwork()

@@ -11,6 +11,7 @@
 namespace lunko::host {
 
 class CurlHttpClient;
+class FileQueue;
 class LazyMediaDecoder;
 class SocketConnector;
 
@@ -20,7 +21,7 @@ public:
     SharedDevices(const DeviceOptions& options, Pace pace);
     ~SharedDevices();
 
-    /// With the device, media, HTTP, TCP and extensions filled in.
+    /// With the device, media, file queue, HTTP, TCP and extensions filled in.
     Host host();
 
     /// In real time: call `poller().poll()` whenever `poller().descriptor()` is readable.
@@ -40,6 +41,7 @@ private:
     Device _device;
     IoPoller _poller;
     StandInExtensions _extensions;
+    std::unique_ptr<FileQueue> _files;
     std::unique_ptr<CurlHttpClient> _http;
     std::unique_ptr<SocketConnector> _tcp;
     std::unique_ptr<LazyMediaDecoder> _media;

@@ -51,7 +51,11 @@ struct HttpHandlers {
 };
 
 /// A request under way. It goes on whether or not anyone holds it; destroying it cancels it, silently.
-class HttpTransfer : public virtual Object {};
+class HttpTransfer : public virtual Object {
+public:
+    /// While it is held, no more of the body is delivered, and the transfer reads only a little further ahead.
+    virtual void hold(bool isHeld) = 0;
+};
 
 /// The port to HTTP. It follows redirects, verifies TLS and runs ten transfers or more at once.
 class IHttpClient {

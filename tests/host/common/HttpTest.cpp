@@ -284,5 +284,39 @@ TEST_F(HttpTest, InRealTimeAnswersComeAsTheyArriveAndEachByteRenewsThePatience)
     EXPECT_THAT(outcomes, ElementsAre("200 quick", "io 200"));
 }
 
+TEST_F(HttpTest, AHeldAnswerWaitsAndThenComesWhole)
+{
+    host::IoPoller poller;
+    host::CurlHttpClient client(poller, host::Pace::RealTime);
+    const auto pollFor = [&](int rounds, const std::function<bool()>& condition) {
+        for (int round = 0; round < rounds && !condition(); ++round) {
+            poller.poll(10);
+            settle();
+        }
+        return condition();
+    };
+    const std::string body = patternOf(4 * 65536);
+    const ScriptedServer server(replying(answer(body)));
+    std::string received;
+    Ref<HttpTransfer> transfer;
+    HttpHandlers handlers = noting();
+    handlers.onData = {this, [&](std::string_view piece) {
+                           received += piece;
+                           transfer->hold(true);
+                       }};
+    transfer = client.send({server.url()}, handlers);
+
+    EXPECT_FALSE(pollFor(30, [&] { return received.size() > 65536; }));
+    EXPECT_EQ(received.size(), 65536U);
+    EXPECT_THAT(outcomes, ElementsAre());
+    for (int release = 0; release < 10 && outcomes.empty(); ++release) {
+        const std::size_t before = received.size();
+        transfer->hold(false);
+        EXPECT_TRUE(pollFor(500, [&] { return received.size() > before || !outcomes.empty(); }));
+    }
+    EXPECT_THAT(outcomes, ElementsAre("200 "));
+    EXPECT_TRUE(received == body);
+}
+
 } // namespace
 } // namespace lunko::testing

@@ -240,13 +240,21 @@ void CurlTransfer::deliver(Pieces pieces)
     EventLoop& loop = runtime().loop();
     if (std::exchange(_hasStirred, false) && !_hasEnded)
         _silence.restart();
-    while (!_isOver && hasPiece(pieces))
+    while (!_isOver && !_isHeld && hasPiece(pieces))
         loop.dispatch([this] { deliverPiece(); });
     _gathered.erase(0, std::exchange(_taken, 0));
+    if (_isHeld)
+        return;
     if (_hasEnded && !_isOver)
         loop.dispatch([this] { deliverOutcome(); });
     else if (!_isOver && std::exchange(_isPaused, false))
         curl_easy_pause(_curl, CURLPAUSE_CONT);
+}
+
+void CurlTransfer::hold(bool isHeld)
+{
+    if (std::exchange(_isHeld, isHeld) && !isHeld && !_isOver)
+        runtime().loop().post({this, [this] { deliver(Pieces::Any); }});
 }
 
 bool CurlTransfer::hasPiece(Pieces pieces) const

@@ -30,7 +30,8 @@ public:
     bool isOver() const { return _isOver; }
     RealClock::time_point lastSignOfLife() const { return _lastSignOfLife; }
 
-    /// Hands the application all that has been gathered.
+    void hold(bool isHeld) override;
+    /// Hands the application all that has been gathered, unless it is held.
     void deliver(Pieces pieces);
 
 private:
@@ -82,6 +83,7 @@ private:
     RealClock::time_point _lastSignOfLife;
     bool _hasStirred = false;
     bool _isPaused = false;
+    bool _isHeld = false;
     bool _hasEnded = false;
     bool _isOver = false;
 };

@@ -27,13 +27,18 @@ void Downloader::onDestroy()
 
 void Downloader::startTry()
 {
+    std::string path;
     try {
-        _stream = _file->storage.open(_file->path, FileStream::Mode::Write);
+        path = _file->nativePath();
     } catch (const IoError& error) {
         _openFailure = error.what();
         _openFailureTimer.restart();
         return;
     }
+    _writer = make<FileWriter>(std::move(path), FileStream::Mode::Write,
+                               FileWriter::Handlers{.onWritten = {this, &Downloader::onWritten},
+                                                    .onClosed = {this, &Downloader::onFileClosed},
+                                                    .onFailure = {this, &Downloader::onTryFailed}});
     _transfer = runtime().http().send(
         {.url = _url}, {.onComplete = {this, &Downloader::onRequestFinished},
                         .onFailure = {this, [this](const HttpFailure& failure) { onTryFailed(failure.text); }},
@@ -45,26 +50,31 @@ void Downloader::endTry()
     _retryTimer.reset();
     _openFailureTimer.reset();
     destroyAndReset(_transfer);
-    _stream.reset();
+    destroyAndReset(_writer);
 }
 
 void Downloader::onData(std::string_view bytes)
 {
     LOGGER.debug("downloading...");
-    try {
-        _stream->write(bytes);
-    } catch (const IoError& error) {
-        onTryFailed(error.what());
-    }
+    _writer->write(Bytes(bytes));
+    if (_writer->bytesPending() > WRITE_AHEAD_LIMIT)
+        _transfer->hold(true);
+}
+
+void Downloader::onWritten()
+{
+    if (_transfer && _writer->bytesPending() <= WRITE_AHEAD_LIMIT)
+        _transfer->hold(false);
 }
 
 void Downloader::onRequestFinished()
 {
-    try {
-        _stream->close();
-    } catch (const IoError& error) {
-        return onTryFailed(error.what());
-    }
+    _transfer.reset();
+    _writer->close();
+}
+
+void Downloader::onFileClosed()
+{
     endTry();
     _downloadCompleteEvent.invoke({DownloadEvent::DOWNLOAD_COMPLETE, _url, *_file});
 }
