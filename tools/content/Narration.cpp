@@ -17,7 +17,7 @@ namespace lunko::tools {
 namespace {
 
 /// To be raised with every change to what is done to a voice after it has spoken.
-constexpr auto TREATMENT_VERSION = "1";
+constexpr auto TREATMENT_VERSION = "2";
 
 constexpr double SILENCE_DECIBELS = 42;
 constexpr double PAUSE_BETWEEN_VOICES = 0.35;
@@ -97,7 +97,7 @@ Audio trimmedAndMatched(const Samples& samples)
         throw std::runtime_error("nothing can be heard");
     audio.trimStart(SILENCE_DECIBELS);
     audio.trimEnd(SILENCE_DECIBELS);
-    matchLoudness(audio, NARRATION_LOUDNESS);
+    matchLoudness(audio, NARRATION_LOUDNESS, Measure::Speech);
     limitPeaks(audio);
     return audio;
 }

@@ -9,14 +9,18 @@ namespace lunko::tools {
 namespace {
 
 constexpr double SLICE_SECONDS = 0.05;
-constexpr std::size_t SLICES_PER_WINDOW = 4;
+/// An effect is heard in moments of 0.2 s, speech over 0.4 s.
+constexpr std::size_t SLICES_PER_EFFECT_WINDOW = 4;
+constexpr std::size_t SLICES_PER_SPEECH_WINDOW = 8;
+/// Below this a window is a pause, whatever the rest.
+constexpr double SILENCE_POWER = 1e-7;
 constexpr double PEAK_CEILING = -2.5;
 
 /// The weighted mean power of each of the overlapping windows.
-std::vector<double> windowPowers(const Audio& audio)
+std::vector<double> windowPowers(const Audio& audio, std::size_t slicesPerWindow)
 {
     const std::size_t slice = samplesIn(SLICE_SECONDS);
-    std::vector<double> slices(std::max(audio.size() / slice + 1, SLICES_PER_WINDOW));
+    std::vector<double> slices(std::max(audio.size() / slice + 1, slicesPerWindow));
     for (const Samples* channel : {&audio.left, &audio.right}) {
         Samples weighted = Filter(Filter::Shape::HighPass, 90).apply(*channel);
         emphasise(weighted, Filter(Filter::Shape::HighPass, 1500, 0.5), 0.6F);
@@ -24,25 +28,36 @@ std::vector<double> windowPowers(const Audio& audio)
             slices[i / slice] += weighted[i] * weighted[i];
     }
     std::vector<double> windows;
-    for (auto first = slices.begin(); slices.end() - first >= std::ptrdiff_t{SLICES_PER_WINDOW}; ++first)
-        windows.push_back(std::accumulate(first, first + SLICES_PER_WINDOW, 0.0) / (2 * SLICES_PER_WINDOW * slice));
+    const auto length = static_cast<std::ptrdiff_t>(slicesPerWindow);
+    for (auto first = slices.begin(); slices.end() - first >= length; ++first)
+        windows.push_back(std::accumulate(first, first + length, 0.0) /
+                          static_cast<double>(2 * slicesPerWindow * slice));
     return windows;
+}
+
+double meanOf(const std::vector<double>& powers)
+{
+    return std::accumulate(powers.begin(), powers.end(), 0.0) / static_cast<double>(powers.size());
 }
 
 } // namespace
 
-double loudnessOf(const Audio& audio)
+double loudnessOf(const Audio& audio, Measure measure)
 {
-    std::vector<double> powers = windowPowers(audio);
-    const double gate = std::ranges::max(powers) / 10;
+    const bool isSpeech = measure == Measure::Speech;
+    std::vector<double> powers = windowPowers(audio, isSpeech ? SLICES_PER_SPEECH_WINDOW : SLICES_PER_EFFECT_WINDOW);
+    if (isSpeech && std::ranges::max(powers) >= SILENCE_POWER)
+        std::erase_if(powers, [](double power) { return power < SILENCE_POWER; });
+    // Ten times below the loudest moment, or below the average of what is spoken.
+    const double gate = (isSpeech ? meanOf(powers) : std::ranges::max(powers)) / 10;
     std::erase_if(powers, [gate](double power) { return power < gate; });
-    return 10 * std::log10(std::accumulate(powers.begin(), powers.end(), 0.0) / static_cast<double>(powers.size()));
+    return 10 * std::log10(meanOf(powers));
 }
 
-void matchLoudness(Audio& audio, double loudness)
+void matchLoudness(Audio& audio, double loudness, Measure measure)
 {
     if (audio.peak() > 0)
-        audio.amplify(gainOf(loudness - loudnessOf(audio)));
+        audio.amplify(gainOf(loudness - loudnessOf(audio, measure)));
 }
 
 void limitPeaks(Audio& audio)

@@ -145,14 +145,14 @@ protected:
     static bool showsTown() { return scene::armature("basket_ingredients").has_value(); }
 };
 
-/// The centres of the pictures that the armature shows, in the order of its slots. None of them is mirrored.
-std::vector<Point> picturesWithin(const std::string& holder)
+/// The bounds of the pictures that the armature shows, in the order of its slots. None of them is mirrored.
+std::vector<Rect> picturesWithin(const std::string& holder)
 {
     const Rect bounds = scene::armature(holder).value().bounds;
-    std::vector<Point> pictures;
+    std::vector<Rect> pictures;
     for (const scene::SeenArmature& seen : scene::armatures("reciperace/*")) {
         if (isFood(seen) && contains(bounds, seen.bounds.center())) {
-            pictures.push_back(seen.bounds.center());
+            pictures.push_back(seen.bounds);
             const Matrix toStage = seen.object->toStage();
             EXPECT_GT(toStage.a * toStage.d - toStage.b * toStage.c, 0) << seen.name << " is mirrored in " << holder;
         }
@@ -161,20 +161,35 @@ std::vector<Point> picturesWithin(const std::string& holder)
 }
 
 /// Each after the one before it: further along its row in the reading direction, or at the start of a lower row.
-::testing::AssertionResult readInOrder(const std::vector<Point>& places, bool isRightToLeft)
+::testing::AssertionResult readInOrder(const std::vector<Rect>& pictures, bool isRightToLeft)
 {
     const double along = isRightToLeft ? -1 : 1;
     std::size_t rowStart = 0;
-    for (std::size_t i = 1; i < places.size(); ++i) {
-        const Point before = places[i - 1];
-        const Point place = places[i];
+    for (std::size_t i = 1; i < pictures.size(); ++i) {
+        const Point before = pictures[i - 1].center();
+        const Point place = pictures[i].center();
         const bool isInRow = std::abs(place.y - before.y) < 30 && along * (place.x - before.x) > 30;
-        const bool startsRow = place.y > before.y + 30 && along * (place.x - places[rowStart].x) < 30;
+        const bool startsRow = place.y > before.y + 30 && along * (place.x - pictures[rowStart].center().x) < 30;
         if (!isInRow && !startsRow)
             return ::testing::AssertionFailure() << "picture " << i + 1 << " at " << place.x << "," << place.y
                                                  << " after " << before.x << "," << before.y;
         if (startsRow)
             rowStart = i;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+/// Side by side within the basket's rim, none over another.
+::testing::AssertionResult standApart(const std::vector<Rect>& pictures, std::string_view rimPath)
+{
+    const Rect rim = scene::bone(rimPath).value().bounds;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        if (pictures[i].x < rim.x || pictures[i].right() > rim.right())
+            return ::testing::AssertionFailure() << "picture " << i + 1 << " reaches beyond the rim";
+        for (std::size_t j = 0; j < i; ++j) {
+            if (pictures[i].intersects(pictures[j]))
+                return ::testing::AssertionFailure() << "picture " << i + 1 << " lies over picture " << j + 1;
+        }
     }
     return ::testing::AssertionSuccess();
 }
@@ -238,12 +253,41 @@ TEST_P(RecipeRaceLanguageJourney, TheSketchbookAndTheBasketsReadInTheLanguagesDi
     }
     ASSERT_TRUE(untilSeen(10000, "kitchen", "good_recipe"));
     wait(1500);
-    const std::vector<Point> basket = picturesWithin("reciperace/basket");
+    const std::vector<Rect> basket = picturesWithin("reciperace/basket");
     EXPECT_EQ(basket.size(), 3u);
     EXPECT_TRUE(readInOrder(basket, isRightToLeft)) << "the chef's basket";
     ASSERT_TRUE(untilSeen(10000, "kitchen", "making_recipe"));
     wait(500);
     EXPECT_TRUE(readInOrder(picturesWithin("reciperace/basket_with_hands"), isRightToLeft)) << "over the pot";
+}
+
+TEST_P(RecipeRaceLanguageJourney, AFullBasketHoldsItsPicturesSideBySide)
+{
+    install(GetParam().language);
+    startLevel(12);
+    const std::vector<std::string> recipe = readRecipe();
+    ASSERT_EQ(recipe.size(), 4u);
+    for (std::size_t step = 0; step + 1 < recipe.size(); ++step) {
+        const std::string location = locationOf(awaitPlacements(recipe[step]), recipe[step]);
+        if (step == 0)
+            _helper = helper();
+        fetch(_helper, location);
+    }
+    place(_helper, locationOf(awaitPlacements(recipe.back()), recipe.back()));
+    ASSERT_TRUE(until(5000, [&] { return hasFinished(_helper, "pick_up"); }));
+    place(_helper, "school");
+    ASSERT_TRUE(until(5000, [] {
+        const auto basket = scene::armature("basket_ingredients", "four");
+        return basket && !basket->isPlaying;
+    }));
+    const std::vector<Rect> town = picturesWithin("basket_ingredients");
+    EXPECT_EQ(town.size(), 4u);
+    EXPECT_TRUE(standApart(town, "basket_ingredients/basket_front")) << "the town's basket";
+    EXPECT_TRUE(readInOrder(town, GetParam().isRightToLeft)) << "the town's basket";
+
+    ASSERT_TRUE(untilSeen(10000, "kitchen", "good_recipe"));
+    wait(1500);
+    EXPECT_TRUE(standApart(picturesWithin("reciperace/basket"), "kitchen/basket/basket_front")) << "the chef's basket";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RecipeRaceLanguageJourney,

@@ -119,8 +119,8 @@ TEST_F(ContentBuilderTest, AModulesTopicsAreMergedListedAndSpokenEquallyLoud)
     const Audio paused = sound("4/languages/toolbar/de/two words.mp3");
     EXPECT_NEAR(plain.seconds(), 1, 0.5);
     EXPECT_NEAR(paused.seconds(), 3.1, 0.6);
-    EXPECT_NEAR(loudnessOf(plain), NARRATION_LOUDNESS, 1);
-    EXPECT_NEAR(loudnessOf(paused), NARRATION_LOUDNESS, 1);
+    EXPECT_NEAR(loudnessOf(plain, Measure::Speech), NARRATION_LOUDNESS, 1);
+    EXPECT_NEAR(loudnessOf(paused, Measure::Speech), NARRATION_LOUDNESS, 1);
 
     for (const std::string_view language : LANGUAGES)
         fs::remove(folder / "content/languages/toolbar" / language / "b.narration");
@@ -137,7 +137,7 @@ TEST_F(ContentBuilderTest, ARecordingTakesTheSynthesisersPlace)
     build();
     const Audio recorded = sound("4/languages/toolbar/fr/hello.mp3");
     EXPECT_NEAR(recorded.seconds(), 3, 0.15);
-    EXPECT_NEAR(loudnessOf(recorded), NARRATION_LOUDNESS, 1);
+    EXPECT_NEAR(loudnessOf(recorded, Measure::Speech), NARRATION_LOUDNESS, 1);
     EXPECT_LT(sound("4/languages/toolbar/en/hello.mp3").seconds(), 1);
 }
 
