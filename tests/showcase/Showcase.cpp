@@ -71,14 +71,12 @@ void Showcase::onCreate()
 void Showcase::obey(const std::string& line)
 {
     static const std::map<std::string, void (Showcase::*)(std::istream&)> COMMANDS{
-        {"town", &Showcase::showTown},        {"pose", &Showcase::showPose},
-        {"quad", &Showcase::addQuad},         {"texture", &Showcase::showTexture},
-        {"forget", &Showcase::forgetTexture}, {"input", &Showcase::addInput},
-        {"tone", &Showcase::playTone},        {"listen", &Showcase::listen},
-        {"video", &Showcase::playVideo},      {"web", &Showcase::openPage},
-        {"call", &Showcase::callPage},        {"closeweb", &Showcase::closePage},
-        {"browse", &Showcase::browse},        {"status", &Showcase::reportStatus},
-        {"thrifty", &Showcase::beThrifty},    {"exit", &Showcase::exit}};
+        {"town", &Showcase::showTown},       {"pose", &Showcase::showPose},        {"quad", &Showcase::addQuad},
+        {"texture", &Showcase::showTexture}, {"forget", &Showcase::forgetTexture}, {"input", &Showcase::addInput},
+        {"tone", &Showcase::playTone},       {"listen", &Showcase::listen},        {"video", &Showcase::playVideo},
+        {"web", &Showcase::openPage},        {"call", &Showcase::callPage},        {"closeweb", &Showcase::closePage},
+        {"hideweb", &Showcase::hidePage},    {"showweb", &Showcase::showPage},     {"browse", &Showcase::browse},
+        {"status", &Showcase::reportStatus}, {"thrifty", &Showcase::beThrifty},    {"exit", &Showcase::exit}};
     std::istringstream words(line);
     (this->*COMMANDS.at(next<std::string>(words)))(words);
     say("done: {}", line);
@@ -217,7 +215,9 @@ void Showcase::openPage(std::istream& arguments)
 void Showcase::callPage(std::istream& arguments)
 {
     const auto function = next<std::string>(arguments);
-    _web->call(function, next<std::string>(arguments));
+    std::string jsonArguments;
+    std::getline(arguments >> std::ws, jsonArguments);
+    _web->call(function, jsonArguments);
 }
 
 void Showcase::browse(std::istream& arguments)

@@ -37,9 +37,12 @@ private:
     void listen(std::istream& arguments);
     /// "video PATH".
     void playVideo(std::istream& arguments);
-    /// "web URL", in the rectangle 100,100 to 700,500; "call FUNCTION JSON"; "closeweb".
+    /// "web URL", in the rectangle 100,100 to 700,500; "call FUNCTION JSON", with the array of arguments as the rest
+    /// of the line; "hideweb" and "showweb", which hide the page and show it again; "closeweb".
     void openPage(std::istream& arguments);
     void callPage(std::istream& arguments);
+    void hidePage(std::istream&) { _web->setVisible(false); }
+    void showPage(std::istream&) { _web->setVisible(true); }
     void closePage(std::istream&) { destroyAndReset(_web); }
     /// "thrifty": like the real application, it covers the screen with its last frame and gives up the GPU whenever
     /// it goes to the background.
