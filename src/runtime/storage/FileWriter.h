@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace lunko {
@@ -33,7 +34,7 @@ public:
     std::size_t bytesPending() const { return _file->bytesPending; }
 
 private:
-    /// Touched only by the jobs, which run one at a time, and by the last to let go of it.
+    /// The stream and the failure are touched only by the jobs, which run one at a time; the count by both sides.
     struct File {
         std::optional<FileStream> stream;
         bool hasFailed = false;
