@@ -84,11 +84,11 @@ void FileQueue::onDone()
         const std::scoped_lock lock(_mutex);
         done.swap(_done);
     }
+    // Already within the poller's event: each outcome is shielded from the others' errors.
     EventLoop& loop = runtime().loop();
-    for (Done& each : done) {
-        auto waiting = _waiting.extract(each.number);
-        loop.post(
-            {this, [onDone = std::move(waiting.mapped()), outcome = std::move(each.outcome)] { onDone(outcome); }});
+    for (const Done& each : done) {
+        const auto waiting = _waiting.extract(each.number);
+        loop.dispatch([&] { waiting.mapped()(each.outcome); });
     }
 }
 

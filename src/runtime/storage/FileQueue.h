@@ -9,7 +9,8 @@
 namespace lunko {
 
 /// Where work on files is done away from the application's thread, so that a slow disk holds no frame up. Jobs run one
-/// after another in the order given, and their outcomes come back in that order, each as an event of its own.
+/// after another in the order given, and their outcomes come back in that order, never within `run`; an error that
+/// leaves one outcome's handler does not keep the others from theirs.
 class IFileQueue {
 public:
     /// A job touches nothing but its own files and bytes. What it throws is its failure.

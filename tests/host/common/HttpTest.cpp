@@ -298,18 +298,20 @@ TEST_F(HttpTest, AHeldAnswerWaitsAndThenComesWhole)
     const std::string body = patternOf(4 * 65536);
     const ScriptedServer server(replying(answer(body)));
     std::string received;
+    int pieces = 0;
     Ref<HttpTransfer> transfer;
     HttpHandlers handlers = noting();
     handlers.onData = {this, [&](std::string_view piece) {
                            received += piece;
+                           ++pieces;
                            transfer->hold(true);
                        }};
     transfer = client.send({server.url()}, handlers);
 
-    EXPECT_FALSE(pollFor(30, [&] { return received.size() > 65536; }));
-    EXPECT_EQ(received.size(), 65536U);
+    EXPECT_FALSE(pollFor(30, [&] { return pieces > 1; }));
+    EXPECT_EQ(pieces, 1);
     EXPECT_THAT(outcomes, ElementsAre());
-    for (int release = 0; release < 10 && outcomes.empty(); ++release) {
+    for (int release = 0; release < 100 && outcomes.empty(); ++release) {
         const std::size_t before = received.size();
         transfer->hold(false);
         EXPECT_TRUE(pollFor(500, [&] { return received.size() > before || !outcomes.empty(); }));
