@@ -35,6 +35,15 @@ RuntimeTest::~RuntimeTest()
     endRun();
 }
 
+bool RuntimeTest::pollUntil(host::IoPoller& poller, const std::function<bool()>& condition, int rounds)
+{
+    for (int round = 0; round < rounds && !condition(); ++round) {
+        poller.poll(10);
+        settle();
+    }
+    return condition();
+}
+
 ::testing::AssertionResult RuntimeTest::until(Milliseconds limit, const std::function<bool()>& condition)
 {
     return ::testing::AssertionResult(_host->until(limit, condition)) << "the time is " << now() << " ms";

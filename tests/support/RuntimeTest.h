@@ -48,6 +48,9 @@ public:
     [[nodiscard]] ::testing::AssertionResult until(Milliseconds limit, const std::function<bool()>& condition);
     /// The same until an event, later than the one matched last, holds the text.
     [[nodiscard]] ::testing::AssertionResult until(Milliseconds limit, std::string_view eventText);
+    /// For a port of the test's own in real time: polls it and runs the events, ten milliseconds at a time, for at
+    /// most that many rounds, and tells whether the condition came to hold.
+    bool pollUntil(host::IoPoller& poller, const std::function<bool()>& condition, int rounds = 500);
 
     host::EventRecord& events() const { return _host->events(); }
     std::vector<std::string> events(EventKind kind) const { return events().texts(kind); }

@@ -22,15 +22,6 @@ protected:
                 }};
     }
 
-    bool pollUntil(const std::function<bool()>& condition)
-    {
-        for (int round = 0; round < 500 && !condition(); ++round) {
-            poller.poll(10);
-            settle();
-        }
-        return condition();
-    }
-
     host::IoPoller poller;
     std::vector<std::string> outcomes;
 };
@@ -54,7 +45,7 @@ TEST_F(FileQueueTest, InRealTimeJobsRunInOrderOnAThreadOfTheirOwnAndTheirOutcome
     settle();
     EXPECT_THAT(outcomes, ElementsAre());
     mayGoOn.count_down();
-    ASSERT_TRUE(pollUntil([&] { return outcomes.size() == 3; }));
+    ASSERT_TRUE(pollUntil(poller, [&] { return outcomes.size() == 3; }));
 
     EXPECT_THAT(outcomes, ElementsAre("first", "second Cannot write a.bin: No space left on device", "third"));
     ASSERT_EQ(threads.size(), 2U);

@@ -252,13 +252,6 @@ TEST_F(HttpTest, InRealTimeAnswersComeAsTheyArriveAndEachByteRenewsThePatience)
 {
     host::IoPoller poller;
     host::CurlHttpClient client(poller, host::Pace::RealTime);
-    const auto pollUntil = [&](const std::function<bool()>& condition) {
-        for (int round = 0; round < 500 && !condition(); ++round) {
-            poller.poll(10);
-            settle();
-        }
-        return condition();
-    };
 
     std::latch mayGoOn(1);
     const ScriptedServer slow([&](const Peer& peer) {
@@ -273,11 +266,11 @@ TEST_F(HttpTest, InRealTimeAnswersComeAsTheyArriveAndEachByteRenewsThePatience)
     handlers.onData = {this, [&](std::string_view piece) { received += piece; }};
     client.send({slow.url()}, handlers);
     client.send({quick.url()}, noting());
-    EXPECT_TRUE(pollUntil([&] { return !outcomes.empty(); }));
+    EXPECT_TRUE(pollUntil(poller, [&] { return !outcomes.empty(); }));
 
     wait(20000);
     mayGoOn.count_down();
-    EXPECT_TRUE(pollUntil([&] { return received == "a"; }));
+    EXPECT_TRUE(pollUntil(poller, [&] { return received == "a"; }));
     wait(20000);
     EXPECT_THAT(outcomes, ElementsAre("200 quick"));
     wait(10001);
@@ -288,13 +281,6 @@ TEST_F(HttpTest, AHeldAnswerWaitsAndThenComesWhole)
 {
     host::IoPoller poller;
     host::CurlHttpClient client(poller, host::Pace::RealTime);
-    const auto pollFor = [&](int rounds, const std::function<bool()>& condition) {
-        for (int round = 0; round < rounds && !condition(); ++round) {
-            poller.poll(10);
-            settle();
-        }
-        return condition();
-    };
     const std::string body = patternOf(4 * 65536);
     const ScriptedServer server(replying(answer(body)));
     std::string received;
@@ -308,13 +294,14 @@ TEST_F(HttpTest, AHeldAnswerWaitsAndThenComesWhole)
                        }};
     transfer = client.send({server.url()}, handlers);
 
-    EXPECT_FALSE(pollFor(30, [&] { return pieces > 1; }));
+    EXPECT_FALSE(pollUntil(
+        poller, [&] { return pieces > 1; }, 30));
     EXPECT_EQ(pieces, 1);
     EXPECT_THAT(outcomes, ElementsAre());
     for (int release = 0; release < 100 && outcomes.empty(); ++release) {
         const std::size_t before = received.size();
         transfer->hold(false);
-        EXPECT_TRUE(pollFor(500, [&] { return received.size() > before || !outcomes.empty(); }));
+        EXPECT_TRUE(pollUntil(poller, [&] { return received.size() > before || !outcomes.empty(); }));
     }
     EXPECT_THAT(outcomes, ElementsAre("200 "));
     EXPECT_TRUE(received == body);
