@@ -1,7 +1,11 @@
 #include "ShowcaseTest.h"
+#include "tools/server/FileResponse.h"
 #include "tools/server/Server.h"
 
 #include <fmt/format.h>
+
+#include <atomic>
+#include <thread>
 
 namespace lunko::testing {
 namespace {
@@ -40,7 +44,29 @@ protected:
 
     double videoTime() { return pageSays<double>("document.querySelector('video').currentTime"); }
 
+    /// The first answer for the video sends its head and then nothing, without closing, until the test ends.
+    void stallFirstAnswerFor(const std::string& id)
+    {
+        const auto stall = [this](std::size_t, std::size_t, httplib::DataSink&) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return !_hasEnded.load();
+        };
+        // The server answers with a copy of the handler.
+        const auto hasStalled = std::make_shared<std::atomic<bool>>(false);
+        _server.route(
+            "GET", "/video-site/videos/" + id + "\\.mp4", [id, stall, hasStalled](auto& request, auto& response) {
+                if (hasStalled->exchange(true))
+                    return tools::respondWithFile(LUNKO_CONTENT_DIR "/videos", id + ".mp4", request, response);
+                request.ranges.clear();
+                response.set_content_provider(std::size_t{1} << 20, "video/mp4", stall);
+            });
+    }
+
+    /// Lets a stalled answer end, so that the server can stop.
+    void TearDown() override { _hasEnded = true; }
+
 private:
+    std::atomic<bool> _hasEnded = false;
     tools::Server _server;
 };
 
@@ -67,6 +93,14 @@ TEST_F(WindowVideoSitePlayerTest, AVideoThatWasPausedStaysPausedWhenThePageShows
     ASSERT_NO_FATAL_FAILURE(showPage(false));
     ASSERT_NO_FATAL_FAILURE(showPage(true));
     EXPECT_TRUE(pageSays<bool>("document.querySelector('video').paused"));
+}
+
+TEST_F(WindowVideoSitePlayerTest, AVideoWhoseAnswerStallsIsAskedForAgain)
+{
+    stallFirstAnswerFor("chef_pancakes");
+    ASSERT_NO_FATAL_FAILURE(openPlayer());
+    send(R"(call loadVideoById ["chef_pancakes"])");
+    EXPECT_TRUE(until([&] { return videoTime() > 1; }));
 }
 
 } // namespace

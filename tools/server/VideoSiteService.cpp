@@ -34,6 +34,26 @@ constexpr const char* PLAYER = R"html(<!DOCTYPE html>
             playVideo()
     }
 
+    // A connection can stall without failing, and the browser then waits for it for ever. A video that was asked to
+    // play and has neither played nor loaded for a while is loaded afresh, from where it stood.
+    const STALL_SECONDS = 5
+    let lastState = ''
+    let stillFor = 0
+    setInterval(() => {
+        const buffered = video.buffered.length ? video.buffered.end(video.buffered.length - 1) : 0
+        const state = `${video.currentSrc} ${video.currentTime} ${video.readyState} ${buffered}`
+        const isStill = isWanted && !video.paused && !video.ended && state === lastState
+        lastState = state
+        stillFor = isStill ? stillFor + 1 : 0
+        if (stillFor < STALL_SECONDS)
+            return
+        stillFor = 0
+        const position = video.currentTime
+        video.load()
+        video.currentTime = position
+        playVideo()
+    }, 1000)
+
     function loadVideoById(id) {
         video.src = `/video-site/videos/${encodeURIComponent(id)}.mp4`
         playVideo()
