@@ -83,6 +83,18 @@ TEST_F(WindowVideoSitePlayerTest, AVideoThatTheBrowserHeldBackWhileThePageWasHid
     EXPECT_TRUE(until([&] { return videoTime() > heldAt + 1; }));
 }
 
+TEST_F(WindowVideoSitePlayerTest, AVideoThatTheBrowserPausedWhileThePageShowedGoesOn)
+{
+    ASSERT_NO_FATAL_FAILURE(openPlayer());
+    send(R"(call loadVideoById ["chef_pancakes"])");
+    ASSERT_TRUE(until([&] { return videoTime() > 0.5; }));
+    // As this browser does to a playing video while only its window is hidden.
+    runInPage("document.querySelector('video').pause()");
+    const double pausedAt = videoTime();
+
+    EXPECT_TRUE(until([&] { return videoTime() > pausedAt + 1; }));
+}
+
 TEST_F(WindowVideoSitePlayerTest, AVideoThatWasPausedStaysPausedWhenThePageShowsAgain)
 {
     ASSERT_NO_FATAL_FAILURE(openPlayer());

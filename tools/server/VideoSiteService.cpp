@@ -27,19 +27,21 @@ constexpr const char* PLAYER = R"html(<!DOCTYPE html>
     const showRest = () => document.body.classList.toggle('resting', video.paused && video.hasAttribute('src'))
     video.onplay = video.onpause = video.onemptied = showRest
     document.onclick = () => video.paused ? playVideo() : pauseVideo()
-    // The browser may hold back or pause a video while the page is hidden; one that was asked to play goes on after.
-    let isWanted = false
-    document.onvisibilitychange = () => {
-        if (!document.hidden && isWanted && video.paused && !video.ended)
-            playVideo()
-    }
-
-    // A connection can stall without failing, and the browser then waits for it for ever. A video that was asked to
-    // play and has neither played nor loaded for a while is loaded afresh, from where it stood.
+    // The browser may pause a video by itself, as while the page or only its window is hidden, and a connection can
+    // stall without failing. A video that was asked to play is played again once the page shows, and looked after once
+    // a second: played again when paused, and loaded afresh from where it stood when it has neither played nor loaded
+    // for a while.
     const STALL_SECONDS = 5
+    let isWanted = false
     let lastState = ''
     let stillFor = 0
+    function resumeWantedVideo() {
+        if (isWanted && video.paused && !video.ended && !document.hidden)
+            playVideo()
+    }
+    document.onvisibilitychange = resumeWantedVideo
     setInterval(() => {
+        resumeWantedVideo()
         const buffered = video.buffered.length ? video.buffered.end(video.buffered.length - 1) : 0
         const state = `${video.currentSrc} ${video.currentTime} ${video.readyState} ${buffered}`
         const isStill = isWanted && !video.paused && !video.ended && state === lastState
