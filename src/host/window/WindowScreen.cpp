@@ -17,6 +17,9 @@ namespace {
 /// Where the display's refresh holds back each frame, that sets the pace, so the timer runs a little ahead of it.
 constexpr double PACE_AHEAD = 1.01;
 constexpr double LEAST_FRAME_RATE = 60;
+/// The first frames that the window draws at a new size, or once it shows again, can fail to reach the display, if
+/// rarely and under heavy load. For so long every frame is drawn, not only those that change the picture.
+constexpr std::chrono::milliseconds SETTLING_TIME{1000};
 
 std::unique_ptr<Canvas> makeCanvas(QQuickWindow& window)
 {
@@ -69,14 +72,14 @@ bool WindowScreen::eventFilter(QObject*, QEvent* event)
     case QEvent::UpdateRequest: return !beginFrame();
     // Pixels that the window gains or got back are drawn, even when the stage shows what it did.
     case QEvent::Resize:
-        _canvas->forgetPicture();
+        redrawWhileSettling();
         followSize();
         break;
     // A window that the program hides is off the screen at once, before the display says so.
     case QEvent::Hide:
     case QEvent::Expose:
     case QEvent::WindowStateChange:
-        _canvas->forgetPicture();
+        redrawWhileSettling();
         followVisibility();
         break;
     case QEvent::KeyPress: return handleShortcut(*static_cast<QKeyEvent*>(event));
@@ -122,6 +125,12 @@ void WindowScreen::followVisibility()
     requestFrame();
 }
 
+void WindowScreen::redrawWhileSettling()
+{
+    _canvas->forgetPicture();
+    _settledTime = Clock::now() + SETTLING_TIME;
+}
+
 void WindowScreen::requestFrame()
 {
     _isFrameDue = _isOnScreen;
@@ -150,7 +159,7 @@ bool WindowScreen::beginFrame()
     // Web views draw themselves, and their changes come to Qt alone; so does the going of the last.
     const bool hasWebViews = !_webLayer.childItems().isEmpty();
     const bool hadWebViews = std::exchange(_hadWebViews, hasWebViews);
-    if (_canvas->hasPictureChanged() || !_awaitingContext.empty() || hasWebViews || hadWebViews)
+    if (_canvas->hasPictureChanged() || now < _settledTime || !_awaitingContext.empty() || hasWebViews || hadWebViews)
         return true;
     _canvas->passFrame();
     return false;

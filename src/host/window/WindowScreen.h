@@ -47,6 +47,8 @@ private:
     bool handleShortcut(const QKeyEvent& key);
     void followSize();
     void followVisibility();
+    /// Draws the whole window in the next frame, and every frame until the window has settled.
+    void redrawWhileSettling();
 
     void requestFrame();
     /// Whether Qt is to draw the frame.
@@ -60,6 +62,7 @@ private:
     std::vector<Handler<>> _awaitingContext;
     QTimer _frameTimer;
     Clock::time_point _nextFrameTime;
+    Clock::time_point _settledTime;
     bool _isPaced;
     bool _isFrameDue = false;
     bool _hadWebViews = false;
