@@ -14,6 +14,8 @@ namespace {
 /// hidden while its web view is.
 class WindowVideoSitePlayerTest : public ShowcaseTest {
 protected:
+    inline static const std::string VIDEO = "document.querySelector('video')";
+
     WindowVideoSitePlayerTest() : _server({.root = LUNKO_CONTENT_DIR}) {}
 
     void openPlayer()
@@ -42,7 +44,9 @@ protected:
         return value;
     }
 
-    double videoTime() { return pageSays<double>("document.querySelector('video').currentTime"); }
+    double videoTime() { return pageSays<double>(VIDEO + ".currentTime"); }
+    /// Without the page's knowledge, as a browser may.
+    void pauseVideoBehindThePagesBack() { runInPage(VIDEO + ".pause()"); }
 
     /// The first answer for the video sends its head and then nothing, without closing, until the test ends.
     void stallFirstAnswerFor(const std::string& id)
@@ -76,7 +80,7 @@ TEST_F(WindowVideoSitePlayerTest, AVideoThatTheBrowserHeldBackWhileThePageWasHid
     ASSERT_NO_FATAL_FAILURE(showPage(false));
     send(R"(call loadVideoById ["chef_pancakes"])");
     // Some browsers hold back a video of a hidden page. This one plays it, so the test holds it back.
-    runInPage("document.querySelector('video').pause()");
+    pauseVideoBehindThePagesBack();
     const double heldAt = videoTime();
 
     ASSERT_NO_FATAL_FAILURE(showPage(true));
@@ -89,7 +93,7 @@ TEST_F(WindowVideoSitePlayerTest, AVideoThatTheBrowserPausedWhileThePageShowedGo
     send(R"(call loadVideoById ["chef_pancakes"])");
     ASSERT_TRUE(until([&] { return videoTime() > 0.5; }));
     // As this browser does to a playing video while only its window is hidden.
-    runInPage("document.querySelector('video').pause()");
+    pauseVideoBehindThePagesBack();
     const double pausedAt = videoTime();
 
     EXPECT_TRUE(until([&] { return videoTime() > pausedAt + 1; }));
@@ -104,7 +108,7 @@ TEST_F(WindowVideoSitePlayerTest, AVideoThatWasPausedStaysPausedWhenThePageShows
 
     ASSERT_NO_FATAL_FAILURE(showPage(false));
     ASSERT_NO_FATAL_FAILURE(showPage(true));
-    EXPECT_TRUE(pageSays<bool>("document.querySelector('video').paused"));
+    EXPECT_TRUE(pageSays<bool>(VIDEO + ".paused"));
 }
 
 TEST_F(WindowVideoSitePlayerTest, AVideoWhoseAnswerStallsIsAskedForAgain)
