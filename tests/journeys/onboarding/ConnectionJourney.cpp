@@ -66,5 +66,43 @@ TEST_F(Connection, ABoardLostDuringTheCelebrationIsMissedAndFoundAgain)
     EXPECT_TRUE(until(A_WHILE, [] { return !scene::armature("toy_management"); }));
 }
 
+/// On a desktop, whose board is the panel at the top of the screen.
+class DesktopConnection : public FirstRun {
+protected:
+    DesktopConnection() : FirstRun({.kind = DeviceKind::Desktop, .isOnline = true}) {}
+
+    /// Clicks the panel's "DISCONNECT", which switches the board off or on.
+    void switchBoard()
+    {
+        host().tap({560, 45});
+        settle();
+    }
+};
+
+TEST_F(DesktopConnection, ABoardSwitchedOnBeforeTheConnectScreenIsFoundThere)
+{
+    install();
+    launch();
+    switchBoard();
+    require(untilSeen(A_WHILE, "toy_management", "enter"));
+    ASSERT_TRUE(untilSeen(A_WHILE, "toy_management", "success"));
+    EXPECT_TRUE(until(60000, "130_please_press_button"));
+}
+
+TEST_F(DesktopConnection, ABoardSwitchedOffWhileItConnectsIsFoundOnlyOnceItIsOnAgain)
+{
+    install();
+    launch();
+    require(untilSeen(A_WHILE, "toy_management", "enter"));
+    wait(500);
+    switchBoard();
+    wait(5000);
+    EXPECT_EQ(animationOf("toy_management"), "waiting_connection");
+
+    switchBoard();
+    ASSERT_TRUE(untilSeen(A_WHILE, "toy_management", "success"));
+    EXPECT_TRUE(until(60000, "130_please_press_button"));
+}
+
 } // namespace
 } // namespace lunko::testing

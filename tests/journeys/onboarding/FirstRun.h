@@ -12,6 +12,8 @@ protected:
     static constexpr const char* POST_PATH = "/mailing-list/automated/action.jsp";
     static constexpr Milliseconds A_WHILE = 20000;
 
+    explicit FirstRun(const TestDevice& device = {.isOnline = true}) : AppJourney(device) {}
+
     static Ref<ISettings> settings() { return make<Settings>(); }
 
     /// Launches with a language stored, and waits until the form has come to rest.

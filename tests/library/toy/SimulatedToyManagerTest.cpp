@@ -100,7 +100,7 @@ TEST_F(SimulatedToyManagerTest, ClosedGatesDropInputWhileThePanelFollowsIt)
     EXPECT_THAT(events(EventKind::Log), ElementsAre(HasSubstr("while uploading")));
 }
 
-TEST_F(SimulatedToyManagerTest, OnlyTheFirstConnectCountsAndThenTheToggleRules)
+TEST_F(SimulatedToyManagerTest, ASecondConnectWaitsForTheFirstAndASwitchedOffBoardForTheToggle)
 {
     _manager->connect();
     wait(999);
@@ -115,6 +115,41 @@ TEST_F(SimulatedToyManagerTest, OnlyTheFirstConnectCountsAndThenTheToggleRules)
     wait(2000);
     EXPECT_THAT(choose(SHOP, CHEF), ElementsAre("ATTACH chef shop"));
     EXPECT_THAT(click(TOGGLE), ElementsAre("connected Simulated"));
+}
+
+TEST_F(SimulatedToyManagerTest, ABoardSwitchedOnIsReportedASecondAfterEachConnect)
+{
+    EXPECT_THAT(click(TOGGLE), ElementsAre("connected Simulated"));
+    for (int connection = 0; connection < 2; ++connection) {
+        _manager->connect();
+        wait(999);
+        _manager->connect();
+        EXPECT_THAT(takeHeard(), IsEmpty());
+        wait(1);
+        EXPECT_THAT(takeHeard(), ElementsAre("connected Simulated"));
+    }
+
+    EXPECT_THAT(click(TOGGLE), ElementsAre("disconnected"));
+    _manager->connect();
+    wait(2000);
+    EXPECT_THAT(takeHeard(), IsEmpty());
+}
+
+TEST_F(SimulatedToyManagerTest, SwitchingTheBoardOffCallsOffTheConnectionOnItsWay)
+{
+    _manager->connect();
+    wait(500);
+    EXPECT_THAT(click(TOGGLE), ElementsAre("disconnected"));
+    wait(2000);
+    EXPECT_THAT(takeHeard(), IsEmpty());
+
+    EXPECT_THAT(click(TOGGLE), ElementsAre("connected Simulated"));
+    _manager->connect();
+    wait(300);
+    EXPECT_THAT(click(TOGGLE), ElementsAre("disconnected"));
+    EXPECT_THAT(click(TOGGLE), ElementsAre("connected Simulated"));
+    wait(2000);
+    EXPECT_THAT(takeHeard(), IsEmpty());
 }
 
 } // namespace

@@ -2,8 +2,6 @@
 
 #include "library/toy/simulated/OnScreenSimulatedToy.h"
 #include "library/toy/simulated/simulator/ConnectionToggle.h"
-#include "runtime/Runtime.h"
-#include "runtime/core/EventLoop.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,7 +10,6 @@ namespace {
 
 const auto LOGGER = LogManager::getLogger<SimulatedToyManager>();
 
-constexpr Milliseconds FIRST_CONNECTION_DELAY = 1000;
 constexpr Point TOGGLE_POSITION{150, 10};
 
 Ref<OnScreenSimulatedToy> toyOfConfiguration(const std::string& text)
@@ -71,14 +68,15 @@ Ref<DisplayObject> SimulatedToyManager::getOnScreenSimulator()
 
 void SimulatedToyManager::connect()
 {
-    if (_connectionState != CONNECTION_STATE_BEFORE_FIRST_CONNECTION)
+    if (_connectionState == CONNECTION_STATE_NOT_CONNECTED || _connection.isRunning())
         return;
     _connectionState = CONNECTION_STATE_CONNECTED;
-    runtime().loop().after(FIRST_CONNECTION_DELAY, {this, &SimulatedToyManager::reportConnected});
+    _connection.restart();
 }
 
 void SimulatedToyManager::disconnect()
 {
+    _connection.stop();
     _connectionState = CONNECTION_STATE_NOT_CONNECTED;
     disconnectedEvent().invoke();
 }

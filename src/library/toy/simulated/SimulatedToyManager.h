@@ -2,6 +2,7 @@
 
 #include "library/toy/IBLEToyManagerSettings.h"
 #include "library/toy/ToyManagerBase.h"
+#include "runtime/core/Timer.h"
 
 namespace lunko {
 
@@ -15,7 +16,8 @@ public:
 
     /// A new container and toggle around the one panel.
     Ref<DisplayObject> getOnScreenSimulator() override;
-    /// Only the first call counts: after that, the toggle alone brings the board back.
+    /// Reports a board that is on a second later: the first call switches it on. A board switched off by the toggle
+    /// stays unreported until the toggle brings it back.
     void connect() override;
     void disconnect() override;
 
@@ -30,6 +32,7 @@ private:
     static constexpr std::string_view CONNECTION_STATE_CONNECTED = "CONNECTION_STATE_CONNECTED";
     static constexpr std::string_view CONNECTION_STATE_NOT_CONNECTED = "CONNECTION_STATE_NOT_CONNECTED";
     static constexpr std::string_view CONNECTION_STATE_BEFORE_FIRST_CONNECTION = "BEFORE_FIRST_CONNECTION";
+    static constexpr Milliseconds CONNECTION_DELAY = 1000;
 
     void toggleConnection();
     void reportConnected();
@@ -38,6 +41,8 @@ private:
     std::string_view _connectionState = CONNECTION_STATE_BEFORE_FIRST_CONNECTION;
     ByAlias<ToyLocation> _locations;
     ByAlias<ToyFigure> _figures;
+    /// Runs while a connection is on its way; switching the board off calls it off.
+    Timer _connection{CONNECTION_DELAY, 1, {this, &SimulatedToyManager::reportConnected}};
 };
 
 } // namespace lunko
