@@ -1,6 +1,10 @@
 #include "createmode/CreateJourney.h"
+#include "library/dependencies/controllers/IModeViewController.h"
 #include "library/modules/createmode/CreateSwitcherViewController.h"
+#include "library/toy/ToyFigure.h"
+#include "library/toy/ToyLocation.h"
 #include "runtime/Runtime.h"
+#include "runtime/core/EventLoop.h"
 #include "runtime/storage/Storage.h"
 
 #include <nlohmann/json.hpp>
@@ -46,6 +50,20 @@ protected:
         require(until(15000, isRecordingLightOn));
     }
 
+    /// Places or lifts a figure as a toy manager that makes new objects for each report would.
+    void reportAnew(bool isPlaced, const std::string& figureAlias, const std::string& locationAlias)
+    {
+        runtime().loop().dispatch([&] {
+            const auto figure = make<ToyFigure>(figureAlias);
+            const auto location = make<ToyLocation>(locationAlias);
+            if (isPlaced)
+                currentModeController().onElementAttached(figure, location);
+            else
+                currentModeController().onElementDetached(figure, location);
+        });
+        settle();
+    }
+
     void playToFinishButton()
     {
         playToFirstSegment();
@@ -58,6 +76,29 @@ protected:
         awaitPrompt("105_fantastic");
     }
 };
+
+TEST_F(CreateTutorialTest, ItKnowsTheFiguresAndTheirPlacesByTheirAliases)
+{
+    launchInto(Mode::Create);
+    awaitPrompt("99_place_fireman");
+    reportAnew(true, "fireman", "shop");
+    require(until(15000, isRecordingLightOn));
+
+    awaitPrompt("102_place_painter");
+    reportAnew(false, "fireman", "shop");
+    reportAnew(true, "painter", "shop");
+    reportAnew(true, "fireman", "shop");
+    wait(2000);
+    EXPECT_EQ(onStage(), "day fireman@shop");
+    reportAnew(true, "painter", "school");
+
+    awaitPrompt("104_fireman_spot");
+    reportAnew(false, "fireman", "shop");
+    wait(1000);
+    reportAnew(true, "fireman", "shop");
+    EXPECT_TRUE(isRecordingLightOn());
+    awaitPrompt("105_fantastic");
+}
 
 TEST_F(CreateTutorialTest, ItLeadsThroughARecordingTheTelevisionAndBothButtons)
 {

@@ -45,7 +45,7 @@ void CreateTutorialViewController::handleElementAttached(const Ref<ToyFigure>& f
         break;
     case State::PlaceSecondFigureGuide:
         if (!_secondFigure && figure->alias() == _tutorialFigures->secondTutorialFigure() &&
-            location != _mainFigure->location)
+            location->alias() != _mainFigure->location->alias())
             acceptSecondFigure(placement);
         break;
     case State::MoveFigureOnSpotGuide:

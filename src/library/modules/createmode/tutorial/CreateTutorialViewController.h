@@ -45,7 +45,12 @@ private:
         Ref<ToyFigure> figure;
         Ref<ToyLocation> location;
 
-        bool operator==(const Placement&) const = default;
+        /// The same figure at the same location, as their aliases tell: a toy manager need not hand out one object
+        /// for each.
+        bool operator==(const Placement& other) const
+        {
+            return figure->alias() == other.figure->alias() && location->alias() == other.location->alias();
+        }
     };
 
     void setUpCommands() override;
