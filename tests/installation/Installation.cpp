@@ -45,7 +45,11 @@ void installFirstRun(const std::string& language)
     settings->setSelectedLanguage(language);
     settings->setIsConsumerProfilePassed(true);
     settings->setBoardValidatedPassed(true);
+    installContent(language);
+}
 
+void installContent(const std::string& language)
+{
     const fs::path root = runtime().storage().nativePath(CONTENT_ROOT);
     copyContent(RuntimeTest::contentPath("4/stories"), root / "storiesmode/stories", language);
     copyContent(RuntimeTest::contentPath("4/games"), root / "gamesmode/games", language);

@@ -1,3 +1,4 @@
+#include "installation/Installation.h"
 #include "onboarding/FirstRun.h"
 
 #include <algorithm>
@@ -102,17 +103,19 @@ TEST_F(FirstRun, EachArrowMovesOneLanguageRoundTheList)
 
 TEST_F(FirstRun, ConfirmingTheLanguageTwiceChecksTheContentOnce)
 {
+    installContent();
     settings()->setIsConsumerProfilePassed(true);
     settings()->setBoardValidatedPassed(true);
     launch();
     arriveAt("language_menu");
+    // The screen stays while the content's version is asked for, so the second tap lands too.
     tap("finish_bt");
-    if (driver().canTap("finish_bt"))
-        tap("finish_bt");
+    tap("finish_bt");
 
-    tapWithin(120000, "v_btn");
     ASSERT_TRUE(until(A_WHILE, "MainMenu"));
-    EXPECT_EQ(std::ranges::count(events(EventKind::Screen), "download"), 1);
+    EXPECT_EQ(std::ranges::count_if(server().journal().entries(),
+                                    [](const nlohmann::json& entry) { return entry["path"] == "/4/version.json"; }),
+              1);
     EXPECT_EQ(std::ranges::count(events(EventKind::Screen), "Connect to toy"), 1);
 }
 
