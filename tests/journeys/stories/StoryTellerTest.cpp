@@ -1,4 +1,5 @@
 #include "AppJourney.h"
+#include "library/util/JsonFile.h"
 #include "runtime/display/Stage.h"
 #include "runtime/storage/Storage.h"
 
@@ -187,13 +188,16 @@ TEST_F(StoryTellerTest, AStoryThatCannotBePlayedIsReportedAndTheSelectionCarries
     json escaping = good;
     escaping["video"] = "../../" + FIRST.name() + "/video/" + good["video"].get<std::string>();
     std::string bottomless;
-    for (int i = 0; i < 100000; ++i)
+    for (int level = 0; level <= MAX_JSON_DEPTH; ++level)
         bottomless += R"({"next":)";
+    bottomless += "null" + std::string(MAX_JSON_DEPTH + 1, '}');
 
-    for (const std::string& document : {escaping.dump(), bottomless, std::string("[]"), std::string("{")}) {
+    const std::pair<std::string, const char*> broken[] = {
+        {escaping.dump(), ""}, {bottomless, "nested too deeply"}, {"[]", ""}, {"{", "not valid JSON"}};
+    for (const auto& [document, error] : broken) {
         runtime().storage().save(FIRST.folder() + "metadata.json", document);
         visit(FIRST.figure, FIRST.location);
-        EXPECT_EQ(takeErrors().size(), 1U);
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(error)));
         EXPECT_FALSE(isClipShowing());
         ASSERT_TRUE(until(11000, "_invite_to_play_"));
     }
