@@ -3,9 +3,8 @@
 #include "edition/gamesmode/catchme/GameState.h"
 #include "edition/gamesmode/catchme/LevelFactories/LevelFactory.h"
 #include "edition/gamesmode/catchme/score/LevelScreenConstants.h"
+#include "library/modules/gamesmode/level/NumberWords.h"
 #include "library/util/Ensure.h"
-
-#include <array>
 
 namespace lunko::catchme {
 
@@ -13,19 +12,12 @@ namespace {
 
 using C = LevelScreenConstants;
 
-constexpr std::array NUMBER_WORDS{"one",         "two",       "three",      "four",       "five",         "six",
-                                  "seven",       "eight",     "nine",       "ten",        "eleven",       "twelve",
-                                  "thireteen",   "fourteen",  "fifteen",    "sixteen",    "seventeen",    "eighteen",
-                                  "nineteen",    "twenty",    "twenty_one", "twenty_two", "twenty_three", "twenty_four",
-                                  "twenty_five", "twenty_six"};
-
 } // namespace
 
 std::string LevelScreen::word(int number)
 {
-    Ensure::isTrue(number >= 1 && number <= static_cast<int>(NUMBER_WORDS.size()),
-                   "Animation number exceeds list of bone names");
-    return NUMBER_WORDS[static_cast<std::size_t>(number - 1)];
+    Ensure::isTrue(number >= 1, "Animation number exceeds list of bone names");
+    return numberWord(number);
 }
 
 LevelScreen::LevelScreen(ICatchMeAssets& assets, ISoundManager& soundManager)
