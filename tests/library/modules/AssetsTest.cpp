@@ -1,5 +1,6 @@
 #include "ComposedTest.h"
 #include "library/modules/assets/AssetsSubsetList.h"
+#include "library/modules/assets/DestroyableResources.h"
 
 namespace lunko::testing {
 namespace {
@@ -99,6 +100,17 @@ TEST_F(AssetsTest, AListLoadsEachSubsetOnceUnderAUniqueName)
     settle();
     EXPECT_EQ(loaded, "22");
     EXPECT_TRUE(isGateOpen());
+}
+
+TEST_F(AssetsTest, ADestroyedContainerTakesItsChildrenAndItselfAway)
+{
+    const auto parent = make<Sprite>();
+    const auto container = parent->addChild(make<DestroyableSprite>());
+    const auto child = container->addChild(make<Sprite>());
+    container->destroy();
+    EXPECT_TRUE(child->isDestroyed());
+    EXPECT_EQ(container->numChildren(), 0);
+    EXPECT_EQ(parent->numChildren(), 0);
 }
 
 } // namespace

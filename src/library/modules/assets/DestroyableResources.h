@@ -41,6 +41,7 @@ private:
         for (const Ref<DisplayObject>& child : std::vector(children()))
             child->destroy();
         removeChildren();
+        Sprite::onDestroy();
     }
 };
 

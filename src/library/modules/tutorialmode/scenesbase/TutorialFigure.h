@@ -55,7 +55,11 @@ public:
     const Ref<IArmature>& figureArmature() const { return _figureArmature; }
 
 protected:
-    void onDestroy() override { _figureArmature->destroy(); }
+    void onDestroy() override
+    {
+        _figureArmature->destroy();
+        ITutorialFigure::onDestroy();
+    }
 
 private:
     static constexpr const char* ANIMATION_ZERO = "zero";
