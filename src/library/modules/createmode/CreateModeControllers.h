@@ -18,21 +18,16 @@ public:
 class CreateModeControllers final : public ICreateModeControllers {
 public:
     CreateModeControllers(Ref<ICreateSelectMenuViewController> selectMenu, Ref<ICreateRecordViewController> record,
-                          Injector& injector, Ref<ICreateWatchViewController> watch,
+                          Ref<ICreateFacebookController> facebook, Ref<ICreateWatchViewController> watch,
                           Ref<ICreateTutorialSwitcher> tutorialSwitcher)
         : _selectMenu(_controllers.add(std::move(selectMenu))), _record(_controllers.add(std::move(record))),
-          _facebookProvider(injector.provider<ICreateFacebookController>()), _watch(_controllers.add(std::move(watch))),
+          _facebook(_controllers.add(std::move(facebook))), _watch(_controllers.add(std::move(watch))),
           _tutorialSwitcher(_controllers.add(std::move(tutorialSwitcher)))
     {}
 
     Ref<ICreateSelectMenuViewController> createSelectMenuViewController() override { return _selectMenu; }
     Ref<ICreateRecordViewController> createRecordViewController() override { return _record; }
-    Ref<ICreateFacebookController> createFacebookController() override
-    {
-        if (!_facebook)
-            _facebook = _controllers.add(_facebookProvider());
-        return _facebook;
-    }
+    Ref<ICreateFacebookController> createFacebookController() override { return _facebook; }
     Ref<ICreateWatchViewController> createWatchController() override { return _watch; }
     Ref<ICreateTutorialSwitcher> createTutorialSwitcher() override { return _tutorialSwitcher; }
 
@@ -42,7 +37,6 @@ private:
     DestroyableList _controllers;
     Ref<ICreateSelectMenuViewController> _selectMenu;
     Ref<ICreateRecordViewController> _record;
-    Provider<ICreateFacebookController> _facebookProvider;
     Ref<ICreateFacebookController> _facebook;
     Ref<ICreateWatchViewController> _watch;
     Ref<ICreateTutorialSwitcher> _tutorialSwitcher;
