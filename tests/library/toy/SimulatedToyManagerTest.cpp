@@ -49,6 +49,17 @@ protected:
 
     Lines click(Point point) { return drag(point, point); }
 
+    /// Connects, and again within the second: the board is reported once, when the second is up.
+    void expectConnectedASecondAfterConnect()
+    {
+        _manager->connect();
+        wait(999);
+        _manager->connect();
+        EXPECT_THAT(takeHeard(), IsEmpty());
+        wait(1);
+        EXPECT_THAT(takeHeard(), ElementsAre("connected Simulated"));
+    }
+
     Lines choose(Location location, Choice choice)
     {
         click(boxOf(location));
@@ -102,12 +113,7 @@ TEST_F(SimulatedToyManagerTest, ClosedGatesDropInputWhileThePanelFollowsIt)
 
 TEST_F(SimulatedToyManagerTest, ASecondConnectWaitsForTheFirstAndASwitchedOffBoardForTheToggle)
 {
-    _manager->connect();
-    wait(999);
-    _manager->connect();
-    EXPECT_THAT(takeHeard(), IsEmpty());
-    wait(1);
-    EXPECT_THAT(takeHeard(), ElementsAre("connected Simulated"));
+    expectConnectedASecondAfterConnect();
 
     EXPECT_THAT(drag(TOGGLE, ELSEWHERE), IsEmpty());
     EXPECT_THAT(click(TOGGLE), ElementsAre("disconnected"));
@@ -120,14 +126,8 @@ TEST_F(SimulatedToyManagerTest, ASecondConnectWaitsForTheFirstAndASwitchedOffBoa
 TEST_F(SimulatedToyManagerTest, ABoardSwitchedOnIsReportedASecondAfterEachConnect)
 {
     EXPECT_THAT(click(TOGGLE), ElementsAre("connected Simulated"));
-    for (int connection = 0; connection < 2; ++connection) {
-        _manager->connect();
-        wait(999);
-        _manager->connect();
-        EXPECT_THAT(takeHeard(), IsEmpty());
-        wait(1);
-        EXPECT_THAT(takeHeard(), ElementsAre("connected Simulated"));
-    }
+    expectConnectedASecondAfterConnect();
+    expectConnectedASecondAfterConnect();
 
     EXPECT_THAT(click(TOGGLE), ElementsAre("disconnected"));
     _manager->connect();
