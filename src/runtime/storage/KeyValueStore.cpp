@@ -64,11 +64,7 @@ void KeyValueStore::load()
         *_values = std::move(document);
         return;
     }
-    try {
-        _storage.rename(_path, _path + ".unreadable");
-    } catch (const IoError& error) {
-        runtime().writeConsole(error.what());
-    }
+    _storage.setAside(_path);
 }
 
 } // namespace lunko

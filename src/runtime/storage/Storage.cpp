@@ -1,5 +1,6 @@
 #include "runtime/storage/Storage.h"
 
+#include "runtime/Runtime.h"
 #include "runtime/core/Error.h"
 
 #include <filesystem>
@@ -131,6 +132,15 @@ void Storage::removeDirectory(std::string_view path)
     std::error_code error;
     fs::remove_all(nativePath(path), error);
     check(error, "delete", nativePath(path));
+}
+
+void Storage::setAside(std::string_view path)
+{
+    try {
+        rename(path, std::string(path) + ".unreadable");
+    } catch (const IoError& error) {
+        runtime().writeConsole(error.what());
+    }
 }
 
 } // namespace lunko

@@ -33,6 +33,9 @@ public:
     void removeFile(std::string_view path);
     /// With all that it holds; a missing directory is none.
     void removeDirectory(std::string_view path);
+    /// Moves a file that cannot be read out of the way, so that it reads as absent, and keeps it beside as
+    /// `path` + ".unreadable" in place of one set aside before. A failure only goes to the console.
+    void setAside(std::string_view path);
 
 private:
     std::string _root;

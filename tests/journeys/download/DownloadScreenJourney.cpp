@@ -1,9 +1,14 @@
 #include "AppJourney.h"
+#include "installation/Installation.h"
 #include "runtime/storage/Storage.h"
 #include "tools/server/Server.h"
 
 namespace lunko::testing {
 namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 using DownloadScreenJourney = AppJourney;
 
@@ -28,6 +33,25 @@ TEST_F(DownloadScreenJourney, AChildPlaysThroughAnOutageRetriesAndGoesOnToTheMai
     ASSERT_TRUE(untilSeen(60000, "main_menu", "idle"));
     EXPECT_EQ(std::ranges::count(events(EventKind::Analytics), "Download.Complete"), 1);
     EXPECT_FALSE(scene::armature("download_screen"));
+}
+
+TEST_F(DownloadScreenJourney, AnUpdateOverAListThatCannotBeReadGoesOnToTheMainMenu)
+{
+    const std::string list = CONTENT_ROOT + "storiesmode/stories/en_storiesmetadata.json";
+    const std::string broken = R"({"stories": {"chef_sch)";
+    install();
+    runtime().storage().save(list, broken);
+    server().route("GET", ".*/version.json",
+                   [](auto&, auto& answer) { answer.set_content(R"({"contentversion": 4003})", "application/json"); });
+    launch();
+    ASSERT_TRUE(until(60000, "Download.Start"));
+
+    tapWithin(60000, "v_btn");
+    ASSERT_TRUE(untilSeen(60000, "main_menu", "idle"));
+    EXPECT_THAT(events(EventKind::Analytics), Not(Contains(HasSubstr("Download.File.Fail"))));
+    EXPECT_EQ(runtime().storage().read(list + ".unreadable"), broken);
+    for (const auto& request : server().journal().entries())
+        EXPECT_THAT(request["path"].get<std::string>(), Not(HasSubstr(".mp"))) << "the stories' files are all there";
 }
 
 } // namespace

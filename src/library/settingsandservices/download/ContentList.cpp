@@ -1,8 +1,10 @@
 #include "library/settingsandservices/download/ContentList.h"
 
 #include "library/settingsandservices/download/DoneFile.h"
+#include "library/settingsandservices/logging/LogManager.h"
 #include "library/util/Ensure.h"
 #include "library/util/JsonFile.h"
+#include "runtime/core/Error.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +12,8 @@ namespace lunko {
 namespace {
 
 using nlohmann::json;
+
+const auto LOGGER = LogManager::getLogger<LocalContentList>();
 
 json readList(const FileHandle& file, const char* key)
 {
@@ -28,6 +32,22 @@ void writeList(const FileHandle& file, std::string_view text)
     stream.write(text);
     stream.close();
     file.storage.rename(aside, file.path);
+}
+
+/// Null stands for the empty list. A file that cannot be read as a list is set aside, or every download would fail on
+/// it again.
+bool holdsList(const ContentListFile& list, const FileHandle& file)
+{
+    try {
+        if (readJsonFile(file).is_null())
+            return false;
+        list.items();
+        return true;
+    } catch (const Error& error) {
+        LOGGER.warning("{0}", error.what());
+        file.storage.setAside(file.path);
+        return false;
+    }
 }
 
 } // namespace
@@ -71,9 +91,10 @@ void LocalContentList::deleteDoneFileOf(const std::string& listPath) const
 ContentListFile LocalContentList::listFile() const
 {
     const FileHandle file = _fileManager->resolvePath(path());
-    if (!file.exists() || readJsonFile(file).is_null())
+    const ContentListFile list(file, _key);
+    if (!file.exists() || !holdsList(list, file))
         writeList(file, emptyListText());
-    return {file, _key};
+    return list;
 }
 
 } // namespace lunko

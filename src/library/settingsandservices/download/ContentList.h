@@ -30,13 +30,14 @@ private:
 
 /// What the device's lists of the three kinds share: the list of the items of one kind that have been downloaded
 /// whole, and its DoneFile, which says that no download of its items has been left unfinished. Each kind gives these
-/// operations its own names. Every failure throws an Error.
+/// operations its own names. A list that cannot be read is set aside and begins again empty, so that the next download
+/// fetches what it lacks; every other failure throws an Error.
 class LocalContentList : public virtual Object {
 protected:
     LocalContentList(Ref<IFileManager> fileManager, const char* key) : _fileManager(std::move(fileManager)), _key(key)
     {}
 
-    /// Creates an empty list when there is none.
+    /// Creates an empty list when there is none, or none that can be read.
     template <class Data>
     std::vector<Data> readItems() const
     {
