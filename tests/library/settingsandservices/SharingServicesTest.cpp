@@ -81,11 +81,18 @@ protected:
     {
         for (const char* proxy : PROXIES)
             setenv(proxy, peer.url().c_str(), 1);
+        for (const char* exception : PROXY_EXCEPTIONS) {
+            if (const char* hosts = std::getenv(exception))
+                _proxyExceptions.emplace_back(exception, hosts);
+            unsetenv(exception);
+        }
     }
     ~TokenAddressTest() override
     {
         for (const char* proxy : PROXIES)
             unsetenv(proxy);
+        for (const auto& [exception, hosts] : _proxyExceptions)
+            setenv(exception.c_str(), hosts.c_str(), 1);
     }
 
     /// Whether the token's request to a deployment at the address reached anyone, and which slot it raised.
@@ -105,6 +112,10 @@ protected:
 
 private:
     static constexpr const char* PROXIES[] = {"http_proxy", "https_proxy"};
+    /// A machine's own list of hosts reached without the proxy would let some requests past the peer.
+    static constexpr const char* PROXY_EXCEPTIONS[] = {"no_proxy", "NO_PROXY"};
+
+    std::vector<std::pair<std::string, std::string>> _proxyExceptions;
 
     std::atomic<int> _arrivals = 0;
 
