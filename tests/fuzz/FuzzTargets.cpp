@@ -177,6 +177,7 @@ bool FuzzTargets::settingsStore(std::string_view input)
     settings->isConsumerProfilePassed();
     settings->consumerProfile();
     settings->boardSerialNumber();
+    check(settings->getGameLevelsUnlocked("Clouds") >= 0, "A level is a count");
     settings->setGameLevelsUnlocked("Clouds", 2);
     check(settings->getGameLevelsUnlocked("Clouds") >= 2, "A level that was unlocked is open");
     return settings->selectedLanguage().has_value();

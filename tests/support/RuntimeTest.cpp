@@ -107,7 +107,8 @@ void RuntimeTest::beginRun()
     const host::DeviceOptions device{.kind = _device.kind,
                                      .size = {{_device.size.width, _device.size.height}},
                                      .storageDirectory = scratchPath("storage"),
-                                     .serverUrl = _device.isOnline ? serverUrl() : UNREACHABLE_URL,
+                                     .serverUrl =
+                                         _device.serverUrl.value_or(_device.isOnline ? serverUrl() : UNREACHABLE_URL),
                                      .packageDirectory = _device.packageDirectory.value_or(LUNKO_PACKAGE_DIR),
                                      .mailApiKey = _device.mailApiKey};
     _host = std::make_unique<host::HeadlessHost>(host::HeadlessHost::Options{

@@ -22,6 +22,8 @@ struct TestDevice {
     Size size = host::HeadlessHost::DEFAULT_SIZE;
     /// Whether the deployment's addresses lead to `server()`. Otherwise they refuse every connection.
     bool isOnline = false;
+    /// Where the deployment's addresses lead in place of that.
+    std::optional<std::string> serverUrl;
     MicrophoneInput microphone = MicrophoneInput::Tone;
     std::uint64_t seed = 1;
     std::optional<std::string> mailApiKey;

@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
+
 namespace lunko {
 
 using nlohmann::json;
@@ -39,9 +42,16 @@ std::optional<std::string> asText(const json& value)
     return value.is_string() ? std::optional(value.get<std::string>()) : std::nullopt;
 }
 
+/// A level is a whole number from 0 to the largest int; any other number reads as absent too.
 std::optional<int> asLevel(const json& value)
 {
-    return value.is_number() ? std::optional(value.get<int>()) : std::nullopt;
+    if (!value.is_number())
+        return std::nullopt;
+    // Every number beyond an int stays beyond it as a double, and NaN fails every comparison.
+    const double level = value.get<double>();
+    if (!(level >= 0 && level <= std::numeric_limits<int>::max() && std::trunc(level) == level))
+        return std::nullopt;
+    return static_cast<int>(level);
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 
 #include "library/settingsandservices/SystemConfig.h"
 #include "runtime/core/Error.h"
+#include "runtime/storage/KeyValueStore.h"
 #include "runtime/storage/Storage.h"
 #include "support/RuntimeTest.h"
 
 #include <filesystem>
+#include <limits>
 
 namespace lunko::testing {
 namespace {
@@ -27,6 +29,17 @@ protected:
         EXPECT_FALSE(settings()->consumerProfile());
         EXPECT_FALSE(settings()->boardSerialNumber());
         EXPECT_EQ(settings()->getGameLevelsUnlocked("CatcheMe"), 1);
+    }
+
+    /// A game's level in a store that holds this number for it, and its level once level 2 is unlocked.
+    static std::pair<int, int> levelsFromStored(const std::string& number)
+    {
+        runtime().storage().save("levels.json", R"({"GAMES_UNLOCKED_LEVELS": {"Clouds": )" + number + "}}");
+        KeyValueStore store(runtime().storage(), "levels");
+        const Ref<ISettings> settings = make<Settings>(store);
+        const int stored = settings->getGameLevelsUnlocked("Clouds");
+        settings->setGameLevelsUnlocked("Clouds", 2);
+        return {stored, settings->getGameLevelsUnlocked("Clouds")};
     }
 };
 
@@ -78,6 +91,17 @@ TEST_F(SettingsTest, ValuesOfTheWrongTypeReadAsAbsent)
     runtime().storage().save(STORE, R"({"WAS_LAUNCHED": "yes", "SELECTED_LANGUAGE_KEY": 1, "CONSUMER_PROFILE_KEY": [],
                                         "GAMES_UNLOCKED_LEVELS": {"CatcheMe": "many"}})");
     expectFresh();
+}
+
+TEST_F(SettingsTest, ALevelThatIsNoWholeNumberWithinRangeReadsAsAbsent)
+{
+    for (const char* number : {"1e300", "-1e300", "1e10", "2.5", "-1", "2147483648", "-2147483649",
+                               "9223372036854775808", "-9223372036854775808", "18446744073709551615"})
+        EXPECT_EQ(levelsFromStored(number), std::pair(1, 2)) << number;
+    EXPECT_EQ(levelsFromStored("3.0"), std::pair(3, 3));
+    constexpr int LARGEST = std::numeric_limits<int>::max();
+    EXPECT_EQ(levelsFromStored(std::to_string(LARGEST)), std::pair(LARGEST, LARGEST));
+    EXPECT_EQ(levelsFromStored("0"), std::pair(0, 2)) << "a level of 0 counts as none once a level is unlocked";
 }
 
 TEST_F(SettingsTest, AWriteThatFailsThrowsAndChangesNothing)

@@ -2,15 +2,20 @@
 #include "host/common/extensions/SocialNetworkStandIn.h"
 #include "library/settingsandservices/FoundationModule.h"
 #include "library/settingsandservices/facebook/Facebook.h"
+#include "library/settingsandservices/lunkoservice/LunkoService.h"
 #include "support/RuntimeTest.h"
+#include "support/ScriptedServer.h"
 #include "tools/server/Server.h"
 
 #include <gmock/gmock.h>
+
+#include <atomic>
 
 namespace lunko::testing {
 namespace {
 
 using host::TestAccount;
+using namespace std::string_literals;
 using nlohmann::json;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -67,6 +72,76 @@ class DesktopSharingServicesTest : public SharingServicesTest {
 protected:
     DesktopSharingServicesTest() : SharingServicesTest(DeviceKind::Desktop) {}
 };
+
+/// The child-content service on a deployment at the test's address. One peer on loopback answers every request, and
+/// stands as the proxy to every other host, so that whatever leaves the device reaches it.
+class TokenAddressTest : public RuntimeTest {
+protected:
+    TokenAddressTest()
+    {
+        for (const char* proxy : PROXIES)
+            setenv(proxy, peer.url().c_str(), 1);
+        for (const char* exception : PROXY_EXCEPTIONS) {
+            if (const char* hosts = std::getenv(exception))
+                _proxyExceptions.emplace_back(exception, hosts);
+            unsetenv(exception);
+        }
+    }
+    ~TokenAddressTest() override
+    {
+        for (const char* proxy : PROXIES)
+            unsetenv(proxy);
+        for (const auto& [exception, hosts] : _proxyExceptions)
+            setenv(exception.c_str(), hosts.c_str(), 1);
+    }
+
+    /// Whether the token's request to a deployment at the address reached anyone, and which slot it raised.
+    std::pair<bool, std::string> outcomeAt(const std::string& address)
+    {
+        restart({.serverUrl = address});
+        const Ref<ILunkoService> service = make<LunkoService>();
+        std::string slot;
+        service->tokenUpdateCompleteEvent().set({this, [&] { slot = "sent"; }});
+        service->tokenUploadFailedEvent().set({this, [&] { slot = "failed"; }});
+        const int before = _arrivals;
+        service->uploadShortTermToken("s3cret", "7", "Robin");
+        EXPECT_EQ(slot, "") << "told inside the call";
+        EXPECT_TRUE(until(5000, [&] { return !slot.empty(); })) << address;
+        return {_arrivals > before, slot};
+    }
+
+private:
+    static constexpr const char* PROXIES[] = {"http_proxy", "https_proxy"};
+    /// A machine's own list of hosts reached without the proxy would let some requests past the peer.
+    static constexpr const char* PROXY_EXCEPTIONS[] = {"no_proxy", "NO_PROXY"};
+
+    std::vector<std::pair<std::string, std::string>> _proxyExceptions;
+
+    std::atomic<int> _arrivals = 0;
+
+protected:
+    const ScriptedServer peer{[this](const ScriptedServer::Peer& client) {
+        if (!client.receive().empty())
+            ++_arrivals;
+        client.send("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
+    }};
+};
+
+TEST_F(TokenAddressTest, TheTokenGoesOnlyOverHttpsOrToThisDevice)
+{
+    const std::string port = std::to_string(peer.port());
+    const std::string elsewhere[] = {"http://lunko.invalid", "HTTP://LUNKO.INVALID", "http://127.0.0.1.lunko.invalid",
+                                     "http://localhost@lunko.invalid", "http://127.0.0.1:" + port + "@lunko.invalid"};
+    for (const std::string& address : elsewhere)
+        EXPECT_EQ(outcomeAt(address), std::pair(false, "failed"s)) << address;
+
+    const std::pair<std::string, std::string> sending[] = {{"https://lunko.invalid", "failed"},
+                                                           {"https://127.0.0.1:" + port, "failed"},
+                                                           {"http://127.0.0.1:" + port, "sent"},
+                                                           {"http://localhost:" + port, "sent"}};
+    for (const auto& [address, slot] : sending)
+        EXPECT_EQ(outcomeAt(address), std::pair(true, slot)) << address;
+}
 
 TEST_F(SharingServicesTest, TheTokenGoesFromTheLoginToTheServerAndNeverToTheLog)
 {

@@ -12,6 +12,7 @@ class MultipartURLLoader;
 /// nothing is retried.
 class ILunkoService : public virtual Object {
 public:
+    /// Only over https or to this device: at any other address it fails without sending anything.
     virtual void uploadShortTermToken(const std::string& shortTermToken, const std::string& userId,
                                       const std::string& firstName) = 0;
     /// An earlier upload goes on, and reports through the same slots.
