@@ -36,8 +36,10 @@ void StoryView::onAssetsReady()
 {
     _darkOverlay = addChild(make<DarkOverlay>());
     _darkOverlay->setVisible(false);
-    _videoSurround = addChild(make<VideoSurround>(*_buttonsFactory->createSkipButton()));
+    const Ref<SkipButton> measure = _buttonsFactory->createSkipButton(); // Only for its height.
+    _videoSurround = addChild(make<VideoSurround>(*measure));
     _videoSurround->setVisible(false);
+    measure->destroy();
     _choiceMarks = addResourceToDestroy(addChild(make<ChoiceMarks>(*_assets, _boardSet)));
     addStoriesButton();
     _assetsReadyEvent.invoke();
