@@ -15,9 +15,9 @@ namespace {
 constexpr Point TUTORIAL_SKIP_BUTTON{351, 95};
 }
 
-InstalledAppTest::InstalledAppTest(Size screen) : _screen(screen)
+InstalledAppTest::InstalledAppTest(Size screen, std::optional<Size> display) : _screen(screen)
 {
-    useDisplay({.size = screen});
+    useDisplay({.size = display.value_or(screen)});
     const host::HeadlessHost device(
         {.device = {.storageDirectory = scratchPath("storage"), .packageDirectory = LUNKO_PACKAGE_DIR}});
     installFirstRun();

@@ -7,7 +7,8 @@ namespace lunko::testing {
 /// The application itself in a window, with its first run behind it, a sound card, and a board that the test plays.
 class InstalledAppTest : public DesktopTest {
 protected:
-    explicit InstalledAppTest(Size screen = {1280, 720});
+    /// The window has the screen's size, on a display of that size unless one is given.
+    explicit InstalledAppTest(Size screen = {1280, 720}, std::optional<Size> display = {});
 
     /// Launches it on that kind of device, skips the tutorial, and picks a mode by its button's place on the canvas.
     /// Returns once the mode's screen name is logged.

@@ -28,10 +28,14 @@ constexpr float HEARD = 0.01F;
 /// What a frame of the clip, or of the sound card, may be late by.
 constexpr double LEEWAY = 0.15;
 
-/// The application itself, playing a story's clip in a window of either shape.
-class WindowStoryTest : public InstalledAppTest, public ::testing::WithParamInterface<Size> {
+/// The application itself, playing a story's clip in place of the painter's first.
+class ClipTest : public InstalledAppTest {
 protected:
-    WindowStoryTest() : InstalledAppTest(GetParam()) { replaceFirstClip(); }
+    explicit ClipTest(Size screen, std::optional<Size> display = {})
+        : InstalledAppTest(screen, display), _screen(screen)
+    {
+        replaceFirstClip();
+    }
 
     void replaceFirstClip()
     {
@@ -58,28 +62,40 @@ protected:
         tools::ChildProcess::run(arguments);
     }
 
+    /// Into the Story Teller, once its welcome is over, and on to the clip.
+    void startClip()
+    {
+        ASSERT_NO_FATAL_FAILURE(launchInto(STORIES_BUTTON, "StoriesMode", _server.url()));
+        ASSERT_TRUE(until([this] { return isSilent(); })) << "the welcome is over";
+        ASSERT_TRUE(tryUntilLogged("Story.Start", [this] {
+            setOnBoard("painter", "shop", false);
+            setOnBoard("painter", "shop", true);
+        }));
+    }
+
     /// Where the clip shows, whatever the shape: a little above the middle of the screen.
-    Point middle() const { return {GetParam().width / 2.0, GetParam().height * 0.4}; }
+    Point middle() const { return {_screen.width / 2.0, _screen.height * 0.4}; }
 
     /// The skip button, found by its red face on the line through its middle.
     std::optional<Point> skipButton()
     {
         const Bitmap screen = display().screenshot();
-        const double scale = GetParam().height / 1154.0;
+        const double scale = _screen.height / 1154.0;
         const double y = 53 * scale;
-        for (double x = GetParam().width - 1; x > GetParam().width / 2.0; --x)
+        for (double x = _screen.width - 1; x > _screen.width / 2.0; --x)
             if (isNear(colorAt(screen, {x, y}), 0xEF5B4C, 30))
                 return Point{x - 30 * scale, y};
         return std::nullopt;
     }
 
-    int colourShown(const Bitmap& screen) const
+    static int colourShown(const Bitmap& screen, Point where)
     {
         for (std::size_t i = 0; i < COLOURS.size(); ++i)
-            if (isNear(colorAt(screen, middle()), COLOURS[i], COLOUR_TOLERANCE))
+            if (isNear(colorAt(screen, where), COLOURS[i], COLOUR_TOLERANCE))
                 return static_cast<int>(i);
         return -1;
     }
+    int colourShown(const Bitmap& screen) const { return colourShown(screen, middle()); }
 
     /// When the speaker began to sound, within the last second.
     std::optional<Clock::time_point> soundOnset()
@@ -93,17 +109,20 @@ protected:
         return now - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(secondsAgo));
     }
 
+    /// The window's size, in pixels.
+    Size _screen;
     tools::Server _server{{.root = LUNKO_CONTENT_DIR}};
+};
+
+/// A clip in a window of either shape.
+class WindowStoryTest : public ClipTest, public ::testing::WithParamInterface<Size> {
+protected:
+    WindowStoryTest() : ClipTest(GetParam()) {}
 };
 
 TEST_P(WindowStoryTest, AClipPlaysSmoothlyWithItsNarrationAndIsSkipped)
 {
-    ASSERT_NO_FATAL_FAILURE(launchInto(STORIES_BUTTON, "StoriesMode", _server.url()));
-    ASSERT_TRUE(until([this] { return isSilent(); })) << "the welcome is over";
-    ASSERT_TRUE(tryUntilLogged("Story.Start", [this] {
-        setOnBoard("painter", "shop", false);
-        setOnBoard("painter", "shop", true);
-    }));
+    ASSERT_NO_FATAL_FAILURE(startClip());
 
     // Each colour comes half a second after the one before, so the picture neither stalls nor races, and the narration
     // begins with the first. A colour came between the last look that missed it and the first that saw it.
@@ -147,6 +166,35 @@ TEST_P(WindowStoryTest, AClipPlaysSmoothlyWithItsNarrationAndIsSkipped)
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WindowStoryTest, ::testing::Values(Size{1280, 720}, Size{1024, 768}),
                          [](const auto& shape) { return fmt::format("{}x{}", shape.param.width, shape.param.height); });
+
+/// A window of 16:9 on a display of 4:3, which it comes to fill.
+class ResizedClipTest : public ClipTest {
+protected:
+    ResizedClipTest() : ClipTest({1280, 720}, Size{1280, 960}) {}
+};
+
+TEST_F(ResizedClipTest, TheClipsWindowFollowsTheScreenWhenItChangesItsShapeMidClip)
+{
+    ASSERT_NO_FATAL_FAILURE(startClip());
+    const int last = std::ssize(COLOURS) - 1;
+    ASSERT_TRUE(until([&] { return colourShown(display().screenshot()) == last; }));
+
+    onWindow("windowsize", {"1280", "960"});
+    _screen = {1280, 960};
+    // Now the clip is cut at the sides, and reaches down to 1.1 skip buttons, of about 102 points, above the bottom.
+    const double bottom = 960 * (1154 - 1.1 * 102) / 1154;
+    EXPECT_TRUE(until([&] {
+        const Bitmap screen = display().screenshot();
+        return colourShown(screen, {4, 480}) == last && colourShown(screen, {1275, 480}) == last &&
+               colourShown(screen, {640, bottom - 12}) == last && colourShown(screen, {640, bottom + 12}) < 0;
+    })) << "the clip fills its new window";
+
+    std::optional<Point> skip;
+    ASSERT_TRUE(until([&] { return (skip = skipButton()).has_value(); }));
+    display().click(*skip);
+    EXPECT_TRUE(untilLine("Showing options"));
+    EXPECT_EQ(program().output().find("ERROR"), std::string::npos);
+}
 
 } // namespace
 } // namespace lunko::testing

@@ -1,9 +1,14 @@
 #include "library/sharedUI/LoadingScreen.h"
 
 #include "library/modules/assets/DestroyableResources.h"
-#include "runtime/display/Image.h"
+#include "library/sharedUI/DarkOverlay.h"
 
 namespace lunko {
+namespace {
+
+constexpr double DIMMING = 0.7;
+
+} // namespace
 
 LoadingScreenAssets::LoadingScreenAssets(Ref<IToyManager> toyManager,
                                          const Ref<ILanguagesDirectories>& languagesDirectories,
@@ -27,12 +32,7 @@ LoadingScreen::LoadingScreen(Ref<ILoadingScreenAssets> assets, const Ref<Localiz
 
 void LoadingScreen::onAssetsReady()
 {
-    const Rect canvas{0, 0, CoordinateSystem::MaxWidth, CoordinateSystem::MaxHeight};
-    const Rect covered = canvas.united(_coordinateSystem->visibleArea());
-    const Ref<Quad> overlay = _layout->addChild(make<Quad>(covered.width, covered.height, 0x000000));
-    overlay->setX(covered.x);
-    overlay->setAlpha(0.7);
-
+    _layout->addChild(make<DarkOverlay>(DIMMING));
     _armature = addResourceToDestroy(_assets->getPooledArmature("loading_screen"));
     _armature->bone("text")->setDisplay(_textContainer);
     _textField->setText(_assets->getLoadingText());

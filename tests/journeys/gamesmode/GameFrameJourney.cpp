@@ -149,6 +149,19 @@ TEST_P(OpeningSurroundJourney, TheTownFillsTheScreenAroundTheOpeningAndLeavesWit
 
 INSTANTIATE_TEST_SUITE_P(Screens, OpeningSurroundJourney, ::testing::ValuesIn(SCREEN_SHAPES), screenShapeName);
 
+TEST_F(GameFrameJourney, TheOpeningsWindowFollowsTheScreenWhenItChangesItsSize)
+{
+    launchToSelection();
+    startGame();
+    wait(1000);
+    runtime().stage().resize({1024, 768});
+    wait(100);
+    // The canvas at 768 / 1154 of its size, cut by 169 pixels on each side, less 1.1 skip buttons at the bottom.
+    EXPECT_EQ(runtime().stage().windows().bounds(), (Rect{-169, 0, 1362, 693}));
+    EXPECT_EQ(blackPixelsAroundTheVideo(), 0);
+    skipOpening();
+}
+
 TEST_F(GameFrameJourney, TheMenuTurnsItsPagesAndOffersOnlyWhatIsUnlocked)
 {
     unlockUpTo(17);

@@ -144,5 +144,33 @@ TEST_F(WidgetsTest, TheLoadingScreenSaysSoInItsLanguageAndMayBeDestroyedUnshownA
     screen->destroy();
 }
 
+TEST_F(WidgetsTest, TheLoadingScreenDimsTheWholeScreenAfterItChangesItsSize)
+{
+    installFirstRun();
+    // White beneath, and a view laid out on the canvas as the application's root lays out its screens.
+    runtime().stage().displayList().addChild(make<Quad>(4000, 4000));
+    const Ref<View> view = runtime().stage().displayList().addChild(make<View>());
+    const Ref<CoordinateSystem> coordinates = injector.get<CoordinateSystem>();
+    const auto fit = [&](Size screen) {
+        runtime().stage().resize(screen);
+        coordinates->setup(screen.width, screen.height);
+        coordinates->applyTo(*view);
+    };
+    fit({1280, 720});
+    const Ref<ILoadingScreen> screen = injector.get<ILoadingScreen>();
+    bool isReady = false;
+    screen->loadingScreenReadyEvent().set({this, [&] { isReady = true; }});
+    ASSERT_TRUE(until(5000, [&] { return isReady; }));
+    screen->addToView(*view);
+
+    fit({1600, 720});
+    settle();
+    const Color dimmed = colorAt(800, 10);
+    EXPECT_LT(dimmed & 0xFF, 0x80u);
+    EXPECT_EQ(colorAt(0, 10), dimmed);
+    EXPECT_EQ(colorAt(1599, 10), dimmed);
+    screen->destroy();
+}
+
 } // namespace
 } // namespace lunko::testing

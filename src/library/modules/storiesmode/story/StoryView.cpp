@@ -7,6 +7,7 @@
 #include "library/util/JoinTexts.h"
 #include "runtime/Runtime.h"
 #include "runtime/core/EventLoop.h"
+#include "runtime/display/Stage.h"
 
 namespace lunko {
 namespace {
@@ -28,14 +29,17 @@ StoryView::StoryView(Ref<IAndroidVideoPlayer> videoPlayer, Ref<IStoryAssets> ass
     _assets->beginLoad();
     _videoPlayer->videoStarted().set({this, &StoryView::onVideoStarted});
     _videoPlayer->videoCompleted().set({this, &StoryView::onVideoCompleted});
+    runtime().stage().resized.add({this, &StoryView::placeVideoWindow});
 }
 
 void StoryView::onAssetsReady()
 {
     _darkOverlay = addChild(make<DarkOverlay>());
     _darkOverlay->setVisible(false);
-    _videoSurround = addChild(make<VideoSurround>(*_buttonsFactory->createSkipButton()));
+    const Ref<SkipButton> measure = _buttonsFactory->createSkipButton(); // Only for its height.
+    _videoSurround = addChild(make<VideoSurround>(*measure));
     _videoSurround->setVisible(false);
+    measure->destroy();
     _choiceMarks = addResourceToDestroy(addChild(make<ChoiceMarks>(*_assets, _boardSet)));
     addStoriesButton();
     _assetsReadyEvent.invoke();
@@ -61,9 +65,16 @@ void StoryView::playVideo(const std::string& storyName, const std::string& video
     LOGGER.debug("Playing video {0}track: {1}", audioDisabled ? "" : "and audio ", videoName);
 
     addSkipButton();
-    placeSkippableVideoWindow(*_videoPlayer, *_coordinateSystem, *_skipButton);
+    placeVideoWindow();
     _clip = Clip{storyName, videoName, audioDisabled};
     _videoPlayer->playVideo(_assets->getVideoNativePath(storyName, videoName));
+}
+
+/// The window follows the screen's size for as long as the clip's skip button is there.
+void StoryView::placeVideoWindow()
+{
+    if (_skipButton)
+        placeSkippableVideoWindow(*_videoPlayer, *_coordinateSystem, *_skipButton);
 }
 
 void StoryView::onVideoStarted()

@@ -71,6 +71,7 @@ private:
     void onDestroy() override;
     void onAssetsReady();
     void addStoriesButton();
+    void placeVideoWindow();
     void onVideoStarted();
     void onVideoCompleted();
     void addSkipButton();
