@@ -12,13 +12,9 @@ inline double skippableVideoWindowHeight(const SkipButton& skipButton)
     return CoordinateSystem::MaxHeight - 1.1 * skipButton.height();
 }
 
-/// The window of story clips and game openings.
-inline void placeSkippableVideoWindow(IAndroidVideoPlayer& player, const CoordinateSystem& coordinates,
-                                      const SkipButton& skipButton)
-{
-    player.initPlayer(static_cast<int>(-coordinates.slack()), 0,
-                      static_cast<int>(coordinates.scale(CoordinateSystem::MaxWidth)),
-                      static_cast<int>(coordinates.scale(skippableVideoWindowHeight(skipButton))));
-}
+/// The window of story clips and game openings. It is placed at once, and again whenever the screen changes its size,
+/// for as long as the skip button above it lives.
+void placeSkippableVideoWindow(const Ref<IAndroidVideoPlayer>& player, const Ref<CoordinateSystem>& coordinates,
+                               const Ref<SkipButton>& skipButton);
 
 } // namespace lunko

@@ -5,9 +5,7 @@
 #include "library/sharedUI/DarkOverlay.h"
 #include "library/sharedUI/SkippableVideoWindow.h"
 #include "library/sharedUI/VideoSurround.h"
-#include "runtime/Runtime.h"
 #include "runtime/display/Image.h"
-#include "runtime/display/Stage.h"
 
 namespace lunko {
 
@@ -16,21 +14,12 @@ GameOpeningVideoPlayer::GameOpeningVideoPlayer(const Ref<CoordinateSystem>& coor
                                                Ref<IGamesDirectories> gamesDirectories,
                                                Ref<IAndroidVideoPlayer> androidPlayer,
                                                const Ref<ButtonsFactory>& buttonsFactory)
-    : _coordinateSystem(coordinateSystem), _gamesDirectories(std::move(gamesDirectories)),
-      _androidPlayer(std::move(androidPlayer)), _skipButton(buttonsFactory->createSkipButton()),
-      _darkOverlay(make<DarkOverlay>()), _videoSurround(make<VideoSurround>(*_skipButton)),
-      _soundManager(soundMixer->newSoundManager()), _fxPlayer(_soundManager->newSoundPlayer()),
-      _narrationPlayer(_soundManager->newSoundPlayer())
+    : _gamesDirectories(std::move(gamesDirectories)), _androidPlayer(std::move(androidPlayer)),
+      _skipButton(buttonsFactory->createSkipButton()), _darkOverlay(make<DarkOverlay>()),
+      _videoSurround(make<VideoSurround>(*_skipButton)), _soundManager(soundMixer->newSoundManager()),
+      _fxPlayer(_soundManager->newSoundPlayer()), _narrationPlayer(_soundManager->newSoundPlayer())
 {
-    placeVideoWindow();
-    runtime().stage().resized.add({this, &GameOpeningVideoPlayer::placeVideoWindow});
-}
-
-/// The window follows the screen's size until the opening ends.
-void GameOpeningVideoPlayer::placeVideoWindow()
-{
-    if (_skipButton)
-        placeSkippableVideoWindow(*_androidPlayer, *_coordinateSystem, *_skipButton);
+    placeSkippableVideoWindow(_androidPlayer, coordinateSystem, _skipButton);
 }
 
 void GameOpeningVideoPlayer::play(IView& view, const std::string& movieURL, Ref<Sound> narrationSound,

@@ -45,12 +45,10 @@ private:
     enum class Video { None, Requested, Playing };
 
     void onDestroy() override;
-    void placeVideoWindow();
     void onVideoStarted();
     void onVideoCompleted();
     void end(SingleEvent<>& outcome);
 
-    Ref<CoordinateSystem> _coordinateSystem;
     Ref<IGamesDirectories> _gamesDirectories;
     Ref<IAndroidVideoPlayer> _androidPlayer;
     Ref<SkipButton> _skipButton;

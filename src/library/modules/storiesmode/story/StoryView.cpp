@@ -7,7 +7,6 @@
 #include "library/util/JoinTexts.h"
 #include "runtime/Runtime.h"
 #include "runtime/core/EventLoop.h"
-#include "runtime/display/Stage.h"
 
 namespace lunko {
 namespace {
@@ -29,7 +28,6 @@ StoryView::StoryView(Ref<IAndroidVideoPlayer> videoPlayer, Ref<IStoryAssets> ass
     _assets->beginLoad();
     _videoPlayer->videoStarted().set({this, &StoryView::onVideoStarted});
     _videoPlayer->videoCompleted().set({this, &StoryView::onVideoCompleted});
-    runtime().stage().resized.add({this, &StoryView::placeVideoWindow});
 }
 
 void StoryView::onAssetsReady()
@@ -65,16 +63,9 @@ void StoryView::playVideo(const std::string& storyName, const std::string& video
     LOGGER.debug("Playing video {0}track: {1}", audioDisabled ? "" : "and audio ", videoName);
 
     addSkipButton();
-    placeVideoWindow();
+    placeSkippableVideoWindow(_videoPlayer, _coordinateSystem, _skipButton);
     _clip = Clip{storyName, videoName, audioDisabled};
     _videoPlayer->playVideo(_assets->getVideoNativePath(storyName, videoName));
-}
-
-/// The window follows the screen's size for as long as the clip's skip button is there.
-void StoryView::placeVideoWindow()
-{
-    if (_skipButton)
-        placeSkippableVideoWindow(*_videoPlayer, *_coordinateSystem, *_skipButton);
 }
 
 void StoryView::onVideoStarted()

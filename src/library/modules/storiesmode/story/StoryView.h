@@ -71,7 +71,6 @@ private:
     void onDestroy() override;
     void onAssetsReady();
     void addStoriesButton();
-    void placeVideoWindow();
     void onVideoStarted();
     void onVideoCompleted();
     void addSkipButton();
