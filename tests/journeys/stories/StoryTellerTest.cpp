@@ -1,7 +1,9 @@
 #include "AppJourney.h"
+#include "installation/Installation.h"
 #include "library/util/JsonFile.h"
 #include "runtime/display/Stage.h"
 #include "runtime/storage/Storage.h"
+#include "tools/server/Server.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +13,7 @@ namespace lunko::testing {
 namespace {
 
 using nlohmann::json;
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -181,30 +184,66 @@ TEST_F(StoryTellerTest, AChoiceWaitsForItsOwnEventAndTheStoriesButtonEndsTheStor
     EXPECT_FALSE(driver().canTap("stories_menu_bt"));
 }
 
-TEST_F(StoryTellerTest, AStoryThatCannotBePlayedIsReportedAndTheSelectionCarriesOn)
+TEST_F(StoryTellerTest, AStoryThatCannotBePlayedIsFetchedAgainAtTheNextStartAndThenPlays)
 {
+    const std::string list = CONTENT_ROOT + "storiesmode/stories/en_storiesmetadata.json";
     enter();
     const json good = documentOf(FIRST);
+    const std::string text = good.dump();
     json escaping = good;
     escaping["video"] = "../../" + FIRST.name() + "/video/" + good["video"].get<std::string>();
+    json unnarrated = good;
+    unnarrated["video"] = "no_such_clip";
     std::string bottomless;
     for (int level = 0; level <= MAX_JSON_DEPTH; ++level)
         bottomless += R"({"next":)";
     bottomless += "null" + std::string(MAX_JSON_DEPTH + 1, '}');
 
     const std::pair<std::string, const char*> broken[] = {
-        {escaping.dump(), ""}, {bottomless, "nested too deeply"}, {"[]", ""}, {"{", "not valid JSON"}};
+        {text.substr(0, text.size() / 2), "not valid JSON"},
+        {"\x89PNG\r\n\x1a\n", "not valid JSON"},
+        {"[]", ""},
+        {bottomless, "nested too deeply"},
+        {escaping.dump(), ""},
+        {unnarrated.dump(), "File not found"},
+    };
     for (const auto& [document, error] : broken) {
         runtime().storage().save(FIRST.folder() + "metadata.json", document);
         visit(FIRST.figure, FIRST.location);
-        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(error)));
+        EXPECT_THAT(takeErrors(), IsEmpty());
+        EXPECT_THAT(events(EventKind::Log), Contains(AllOf(HasSubstr("WARNING"), HasSubstr(FIRST.name()),
+                                                           HasSubstr("next start"), HasSubstr(error))));
         EXPECT_FALSE(isClipShowing());
         ASSERT_TRUE(until(11000, "_invite_to_play_"));
     }
     EXPECT_THAT(events(EventKind::Analytics), Not(Contains(HasSubstr("Story.Start"))));
 
-    runtime().storage().save(FIRST.folder() + "metadata.json", good.dump());
+    // The story is off the device's list, which no longer passes for complete; every file stays.
+    const json stories = json::parse(runtime().storage().read(list))["stories"];
+    EXPECT_FALSE(stories.contains(FIRST.name()));
+    EXPECT_EQ(stories.size(), std::size(STORIES) - 1);
+    EXPECT_FALSE(runtime().storage().exists(list + ".done"));
+    EXPECT_TRUE(runtime().storage().exists(FIRST.folder() + "video/" + good["video"].get<std::string>() + ".mp4"));
+
+    server().journal().clear();
+    launch();
+    tapWithin(60000, "v_btn");
+    require(until(60000, "130_please_press_button"));
+    press();
+    require(until(10000, "MainTutorial"));
+    playTutorial();
+    chooseMode(Mode::Stories);
+    require(until(5000, "80_start"));
     start(FIRST);
+    watch(good);
+
+    EXPECT_EQ(documentOf(FIRST), good);
+    EXPECT_TRUE(runtime().storage().exists(list + ".done"));
+    std::vector<std::string> fetched;
+    for (const json& request : server().journal().entries())
+        if (request["path"].get<std::string>().find("/stories/" + FIRST.name() + '/') != std::string::npos)
+            fetched.push_back(request["path"]);
+    EXPECT_THAT(fetched, ElementsAre(HasSubstr("metadata.json"))) << "its files are all there";
 }
 
 TEST_F(StoryTellerTest, AChoiceWithAMissingNarrationAndUnknownAliasesStillShowsTheRest)

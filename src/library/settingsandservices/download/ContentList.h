@@ -47,6 +47,12 @@ protected:
     void setItem(const ContentItem& item) const { listFile().set(item); }
     void createListDoneFile() const;
     void deleteListDoneFile() const { deleteDoneFileOf(path()); }
+    /// Takes an item off the list and leaves the list incomplete, so that the next download fetches the item again.
+    void forgetItem(const std::string& name) const
+    {
+        listFile().remove(name);
+        deleteListDoneFile();
+    }
 
     virtual std::string path() const = 0;
     virtual std::string emptyListText() const = 0;

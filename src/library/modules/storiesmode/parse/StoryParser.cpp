@@ -17,14 +17,26 @@ const auto LOGGER = LogManager::getLogger<StoryParser>();
 } // namespace
 
 StoryParser::StoryParser(Ref<IStoryTreeWalker> treeWalker, Ref<IFileManager> fileManager,
-                         Ref<IStoriesDirectories> storiesDirectories)
+                         Ref<IStoriesDirectories> storiesDirectories, Ref<IStoriesConfigurationsParser> storiesList)
     : _treeWalker(std::move(treeWalker)), _fileManager(std::move(fileManager)),
-      _storiesDirectories(std::move(storiesDirectories))
+      _storiesDirectories(std::move(storiesDirectories)), _storiesList(std::move(storiesList))
 {}
 
 Ref<VideoNode> StoryParser::storyForStoryName(const std::string& storyName) const
 {
     LOGGER.debug("Loading story: {0}", storyName);
+    try {
+        return parse(storyName);
+    } catch (const Error& error) {
+        LOGGER.warning("Story {0} cannot be played, and is fetched again at the next start: {1}", storyName,
+                       error.what());
+        _storiesList->forgetStory(storyName);
+        throw UnplayableStoryError(error.what(), error.id());
+    }
+}
+
+Ref<VideoNode> StoryParser::parse(const std::string& storyName) const
+{
     LOGGER.debug("Loading metadata for story: {0}", storyName);
     const nlohmann::json document = readJsonFile(_fileManager->resolvePath(
         _storiesDirectories->absolutePathForStory(storyName) + _storiesDirectories->metadataFileName()));

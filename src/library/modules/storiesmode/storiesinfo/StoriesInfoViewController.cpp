@@ -1,5 +1,6 @@
 #include "library/modules/storiesmode/storiesinfo/StoriesInfoViewController.h"
 
+#include "library/modules/storiesmode/parse/StoryParser.h"
 #include "runtime/Runtime.h"
 #include "runtime/core/EventLoop.h"
 
@@ -41,7 +42,9 @@ bool StoriesInfoViewController::handleFigureLocation()
         _pendingStoryEvent.invoke(pair);
         _analyticsService->addEvent("Story.Start", properties);
     } catch (const Error& error) {
-        runtime().loop().reportLater(error);
+        // A story that the device cannot play has been logged and is fetched again at the next start.
+        if (!dynamic_cast<const UnplayableStoryError*>(&error))
+            runtime().loop().reportLater(error);
         _view->startInviteSoundPlayer();
     }
     return true;

@@ -12,7 +12,8 @@ namespace lunko {
 class IStoriesInfoViewController : public virtual IFigureLocationSelectionViewController {
 public:
     virtual const Ref<IStoriesInfoView>& storiesInfoView() const = 0;
-    /// Its handler starts the story. When that throws, the error is reported and this screen carries on.
+    /// Its handler starts the story. When that throws, this screen carries on; an error other than a story that cannot
+    /// be played is reported.
     virtual SingleEvent<const FigureLocationPair&>& pendingStoryEvent() = 0;
 };
 

@@ -23,6 +23,10 @@ public:
     // The list's DoneFile says that no download of its stories has been left unfinished.
     virtual void handleAllStoriesDownloaded() = 0;
     virtual void deleteDoneFile() = 0;
+
+    /// Takes a story that cannot be played off the list and leaves the list incomplete, so that the next start fetches
+    /// it again like any story that is missing. Its files stay, and those that are whole are not fetched again.
+    virtual void forgetStory(const std::string& storyName) = 0;
 };
 
 class StoriesConfigurationsParser final : public LocalContentList, public IStoriesConfigurationsParser {
@@ -38,6 +42,8 @@ public:
 
     void handleAllStoriesDownloaded() override { createListDoneFile(); }
     void deleteDoneFile() override { deleteListDoneFile(); }
+
+    void forgetStory(const std::string& storyName) override { forgetItem(storyName); }
 
 private:
     std::string path() const override { return _directories->relativePathForStoriesMetadataFile(); }
