@@ -12,12 +12,13 @@ AppInitializationViewController::AppInitializationViewController(
     Ref<IAppInitializationViewControllerControllers> controllers,
     Ref<IToyManagementViewControllerProvider> toyManagementProvider, Ref<IDownloadProvider> downloadProvider,
     Ref<IAnalyticsService> analytics, Ref<ISettings> settings, Ref<IContentVersionManager> contentVersionManager,
-    const Ref<IAppInitializationView>& containerView, Ref<IBoardInfoTracker> boardInfoTracker)
+    const Ref<IAppInitializationView>& containerView, Ref<IBoardInfoTracker> boardInfoTracker,
+    Ref<ILanguages> languages)
     : ViewController(containerView), _controllers(std::move(controllers)),
       _toyManagementProvider(std::move(toyManagementProvider)), _downloadProvider(std::move(downloadProvider)),
       _analytics(std::move(analytics)), _settings(std::move(settings)),
       _contentVersionManager(std::move(contentVersionManager)), _containerView(containerView),
-      _boardInfoTracker(std::move(boardInfoTracker))
+      _boardInfoTracker(std::move(boardInfoTracker)), _languages(std::move(languages))
 {}
 
 void AppInitializationViewController::onCreate()
@@ -45,7 +46,9 @@ void AppInitializationViewController::onCreate()
 
 void AppInitializationViewController::startAppInitializationProcess()
 {
-    if (_settings->selectedLanguage())
+    // A stored code that this edition does not support, as a hand edit or an edition without that language leaves it,
+    // counts as no choice at all.
+    if (_languages->currentLanguageModel())
         return checkConsumerProfile();
     _analytics->openScreen("languages");
     showAlone(*_controllers->languageModeViewController());

@@ -7,6 +7,7 @@
 #include "library/settingsandservices/IBoardInfoTracker.h"
 #include "library/settingsandservices/Settings.h"
 #include "library/settingsandservices/download/IDownloadProgressTracker.h"
+#include "library/settingsandservices/localization/Languages.h"
 
 namespace lunko {
 
@@ -25,7 +26,7 @@ public:
                                     Ref<IDownloadProvider> downloadProvider, Ref<IAnalyticsService> analytics,
                                     Ref<ISettings> settings, Ref<IContentVersionManager> contentVersionManager,
                                     const Ref<IAppInitializationView>& containerView,
-                                    Ref<IBoardInfoTracker> boardInfoTracker);
+                                    Ref<IBoardInfoTracker> boardInfoTracker, Ref<ILanguages> languages);
 
     Ref<IAppInitializationView> containerView() const override { return _containerView; }
     OneTimeEvent<>& appInitCompleteEvent() override { return _appInitCompleteEvent; }
@@ -55,6 +56,7 @@ private:
     Ref<IContentVersionManager> _contentVersionManager;
     Ref<IAppInitializationView> _containerView;
     Ref<IBoardInfoTracker> _boardInfoTracker;
+    Ref<ILanguages> _languages;
     Ref<IDownloadFlowManager> _downloadFlowManager;
     Ref<IToyManagementViewController> _toyManagement;
     OneTimeEvent<> _appInitCompleteEvent;

@@ -119,5 +119,26 @@ TEST_F(FirstRun, ConfirmingTheLanguageTwiceChecksTheContentOnce)
     EXPECT_EQ(std::ranges::count(events(EventKind::Screen), "Connect to toy"), 1);
 }
 
+TEST_F(FirstRun, AStoredLanguageThatIsNoneOfOursAsksForTheLanguageAgainAndKeepsTheRest)
+{
+    install();
+    for (const char* stored : {"xx", ""}) {
+        SCOPED_TRACE(stored);
+        settings()->setSelectedLanguage(stored);
+        events().clear();
+        launch();
+        arriveAt("language_menu");
+        EXPECT_EQ(settings()->selectedLanguage(), stored);
+        tap("finish_bt");
+
+        ASSERT_TRUE(until(60000, "130_please_press_button"));
+        EXPECT_THAT(events(EventKind::Screen),
+                    ElementsAre("Start App", "appInit", "languages", "Connect to toy", "MainMenu"));
+        EXPECT_EQ(settings()->selectedLanguage(), "en");
+        EXPECT_TRUE(settings()->isConsumerProfilePassed());
+        EXPECT_TRUE(settings()->boardValidatedPassed());
+    }
+}
+
 } // namespace
 } // namespace lunko::testing
