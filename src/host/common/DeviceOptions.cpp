@@ -70,6 +70,27 @@ std::string parseServer(std::string url)
     return url;
 }
 
+/// The folders that are missing are made when the application first saves. The nearest part that exists must be a
+/// folder, or nothing could ever be saved; a part below a file reads as missing.
+std::string parseStorage(const std::string& text)
+{
+    if (text.empty())
+        throw UsageError("--storage takes a directory");
+    const fs::path path = fs::absolute(text);
+    fs::path part = path;
+    std::error_code error;
+    fs::file_status status = fs::status(part, error);
+    while (status.type() == fs::file_type::not_found && part.has_relative_path()) {
+        part = part.parent_path();
+        status = fs::status(part, error);
+    }
+    if (fs::is_directory(status))
+        return text;
+    if (part == path)
+        throw UsageError("--storage takes a directory, not '" + text + "'");
+    throw UsageError("--storage takes a directory, not '" + text + "', which lies under '" + part.string() + "'");
+}
+
 } // namespace
 
 std::vector<tools::Option> DeviceOptions::commandLineOptions()
@@ -90,11 +111,8 @@ void DeviceOptions::read(const tools::CommandLine& commandLine)
         serverUrl = parseServer(*text);
     if (const auto text = commandLine.value("--device"))
         kind = parseKind(*text);
-    if (const auto text = commandLine.value("--storage")) {
-        if (text->empty())
-            throw UsageError("--storage takes a directory");
-        storageDirectory = text;
-    }
+    if (const auto text = commandLine.value("--storage"))
+        storageDirectory = parseStorage(*text);
     if (const auto key = environment("LUNKO_MAIL_API_KEY"))
         mailApiKey = key;
 }

@@ -34,19 +34,21 @@ void writeList(const FileHandle& file, std::string_view text)
     file.storage.rename(aside, file.path);
 }
 
-/// Null stands for the empty list. A file that cannot be read as a list is set aside, or every download would fail on
-/// it again.
-bool holdsList(const ContentListFile& list, const FileHandle& file)
+/// What a list's file holds. Null stands for the empty list.
+enum class Reading { List, Null, SetAside };
+
+/// A file that cannot be read as a list is set aside, or every download would fail on it again.
+Reading readingOf(const ContentListFile& list, const FileHandle& file)
 {
     try {
         if (readJsonFile(file).is_null())
-            return false;
+            return Reading::Null;
         list.items();
-        return true;
+        return Reading::List;
     } catch (const Error& error) {
         LOGGER.warning("{0}", error.what());
         file.storage.setAside(file.path);
-        return false;
+        return Reading::SetAside;
     }
 }
 
@@ -88,11 +90,22 @@ void LocalContentList::deleteDoneFileOf(const std::string& listPath) const
         marker.storage.removeFile(marker.path);
 }
 
+void LocalContentList::forgetItemIn(const std::string& listPath, const std::string& name) const
+{
+    const FileHandle file = _fileManager->resolvePath(listPath);
+    if (!file.exists())
+        return;
+    const ContentListFile list(file, _key);
+    const Reading reading = readingOf(list, file);
+    if (reading == Reading::SetAside || (reading == Reading::List && list.remove(name)))
+        deleteDoneFileOf(listPath);
+}
+
 ContentListFile LocalContentList::listFile() const
 {
     const FileHandle file = _fileManager->resolvePath(path());
     const ContentListFile list(file, _key);
-    if (!file.exists() || !holdsList(list, file))
+    if (!file.exists() || readingOf(list, file) != Reading::List)
         writeList(file, emptyListText());
     return list;
 }

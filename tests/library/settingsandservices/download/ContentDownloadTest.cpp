@@ -1,5 +1,6 @@
 #include "host/common/DeviceOptions.h"
 #include "library/ModeViewController.h"
+#include "library/settingsandservices/download/ContentList.h"
 #include "library/settingsandservices/download/DownloadFlowManager.h"
 #include "library/settingsandservices/download/IAssetsDownloadManager.h"
 #include "settingsandservices/download/ContentTest.h"
@@ -338,6 +339,36 @@ TEST_F(ContentDownloadTest, ALanguageThatLosesAModuleToAnUpdateFetchesItAgain)
     choose("de");
     ASSERT_EQ(start(), "ready");
     EXPECT_EQ(screen->total, 2);
+    expectSameTree(published, "none");
+}
+
+TEST_F(ContentDownloadTest, AnotherLanguagesListThatCannotBeReadIsSetAsideAndThatLanguageFetchesAgain)
+{
+    for (const char* language : {"de", "en"}) {
+        choose(language);
+        ASSERT_EQ(start(), "ready");
+    }
+    Storage& storage = runtime().storage();
+    const std::string german = ROOT + "languages/de_languagesmetadata.json";
+    int version = 4003;
+    for (const UnreadableList& copy : UnreadableList::of(ContentListFile::MODULES_KEY)) {
+        SCOPED_TRACE(copy.name());
+        storage.removeDirectory(german + ".unreadable");
+        copy.putAt(german);
+        storage.save(german + ".done", "");
+        const std::string modules = substitute(R"({"modules":{"m":{0},"my module":1}})", ++version);
+        publish({{"version.json", substitute(R"({"contentversion": {0}})", version)},
+                 {"languages/en_languagesmetadata.json", modules}});
+
+        ASSERT_EQ(start(), "ready");
+        EXPECT_EQ(onDevice().at("languages/en_languagesmetadata.json"), modules);
+        EXPECT_TRUE(copy.isSetAsideFrom(german));
+        EXPECT_FALSE(storage.exists(german + ".done")) << "it may have held the module";
+    }
+
+    storage.removeDirectory(german + ".unreadable");
+    choose("de");
+    ASSERT_EQ(start(), "ready");
     expectSameTree(published, "none");
 }
 

@@ -15,19 +15,17 @@ const std::string LIST = FOLDER + "gamesmetadata.json";
 
 TEST_F(ContentListTest, ACopyThatCannotBeReadIsSetAsideAndReadsAsTheEmptyList)
 {
-    constexpr const char* A_FOLDER_IN_ITS_PLACE = nullptr;
     const auto games = injector.get<IGamesConfigurationParser>();
     Storage& storage = runtime().storage();
-    for (const char* copy : {R"({"games": {"g": 1)", "", "[]", "{}", R"({"games": ["g"]})", R"({"games": {"g": "1"}})",
-                             R"({"games": {"g": 1e99}})", A_FOLDER_IN_ITS_PLACE}) {
-        SCOPED_TRACE(copy ? copy : "a folder");
+    for (const UnreadableList& copy : UnreadableList::of(ContentListFile::GAMES_KEY)) {
+        SCOPED_TRACE(copy.name());
         storage.removeDirectory(FOLDER);
         storage.save(LIST + ".done", "");
-        storage.save(copy ? LIST : LIST + "/file", copy ? copy : "");
+        copy.putAt(LIST);
 
         EXPECT_THAT(games->parse(), IsEmpty());
         EXPECT_EQ(storage.read(LIST), R"({"games" :{}})");
-        EXPECT_EQ(storage.read(copy ? LIST + ".unreadable" : LIST + ".unreadable/file"), copy ? copy : "");
+        EXPECT_TRUE(copy.isSetAsideFrom(LIST));
         EXPECT_TRUE(storage.exists(LIST + ".done"));
 
         games->updateLocalGamesFile({"g", 2});

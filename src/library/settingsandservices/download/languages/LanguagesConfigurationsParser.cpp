@@ -11,13 +11,9 @@ LanguagesConfigurationsParser::LanguagesConfigurationsParser(Ref<IFileManager> f
 
 void LanguagesConfigurationsParser::forgetModuleInOtherLanguages(const std::string& moduleName)
 {
-    for (const LanguageModel& language : _languages->supportedLanguagesList()) {
-        const FileHandle file =
-            fileManager()->resolvePath(_directories->relativePathForLanguagesMetadataFileOf(language));
-        if (file.path != path() && file.exists() &&
-            ContentListFile(file, ContentListFile::MODULES_KEY).remove(moduleName))
-            deleteDoneFileOf(file.path);
-    }
+    for (const LanguageModel& language : _languages->supportedLanguagesList())
+        if (const std::string list = _directories->relativePathForLanguagesMetadataFileOf(language); list != path())
+            forgetItemIn(list, moduleName);
 }
 
 } // namespace lunko

@@ -18,7 +18,8 @@ public:
     virtual void deleteDoneFile() = 0;
 
     /// Takes the module off the other languages' lists and leaves those incomplete, so that each of these languages
-    /// fetches it again when it is next chosen.
+    /// fetches it again when it is next chosen. A list that cannot be read is set aside, and left incomplete too: it
+    /// may have held the module.
     virtual void forgetModuleInOtherLanguages(const std::string& moduleName) = 0;
 };
 
