@@ -47,7 +47,8 @@ protected:
     void setItem(const ContentItem& item) const { listFile().set(item); }
     void createListDoneFile() const;
     void deleteListDoneFile() const { deleteDoneFileOf(path()); }
-    /// Takes an item off the list and leaves the list incomplete, so that the next download fetches the item again.
+    /// Takes an item off this list and leaves the list incomplete, whether or not the item was listed, so that the next
+    /// download fetches it again.
     void forgetItem(const std::string& name) const
     {
         listFile().remove(name);
