@@ -2,6 +2,9 @@
 
 #include "runtime/BuildSettings.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -70,25 +73,44 @@ std::string parseServer(std::string url)
     return url;
 }
 
-/// The folders that are missing are made when the application first saves. The nearest part that exists must be a
-/// folder, or nothing could ever be saved; a part below a file reads as missing.
+fs::path homeDirectory()
+{
+    return environment("HOME").value_or(".");
+}
+
+fs::path defaultStorageDirectory()
+{
+    return fs::path(environment("XDG_DATA_HOME").value_or(homeDirectory() / ".local/share")) / "lunkotown";
+}
+
+/// Why this user could never save in the storage directory, if so. The folders that are missing are made when the
+/// application first saves, so the nearest part that exists must be a folder that this user can write in; a part below
+/// a file, or one that this user may not look at, reads as missing.
+std::optional<std::string> storageFault(const fs::path& path)
+{
+    fs::path part = path;
+    std::error_code error;
+    fs::file_status status = fs::status(part, error);
+    while ((status.type() == fs::file_type::not_found || error == std::errc::permission_denied) &&
+           part.has_relative_path()) {
+        part = part.parent_path();
+        status = fs::status(part, error);
+    }
+    const bool isItself = part == path;
+    if (!fs::is_directory(status))
+        return isItself ? "it is not a directory" : "'" + part.string() + "' is not a directory";
+    if (faccessat(AT_FDCWD, part.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        return isItself ? "this user cannot write in it" : "this user cannot make it in '" + part.string() + "'";
+    return std::nullopt;
+}
+
 std::string parseStorage(const std::string& text)
 {
     if (text.empty())
         throw UsageError("--storage takes a directory");
-    const fs::path path = fs::absolute(text);
-    fs::path part = path;
-    std::error_code error;
-    fs::file_status status = fs::status(part, error);
-    while (status.type() == fs::file_type::not_found && part.has_relative_path()) {
-        part = part.parent_path();
-        status = fs::status(part, error);
-    }
-    if (fs::is_directory(status))
-        return text;
-    if (part == path)
-        throw UsageError("--storage takes a directory, not '" + text + "'");
-    throw UsageError("--storage takes a directory, not '" + text + "', which lies under '" + part.string() + "'");
+    if (const auto fault = storageFault(fs::absolute(text)))
+        throw UsageError("--storage takes a directory that this user can write, not '" + text + "': " + *fault);
+    return text;
 }
 
 } // namespace
@@ -117,12 +139,21 @@ void DeviceOptions::read(const tools::CommandLine& commandLine)
         mailApiKey = key;
 }
 
+void DeviceOptions::checkDefaultStorage() const
+{
+    if (storageDirectory)
+        return;
+    const fs::path storage = fs::absolute(defaultStorageDirectory());
+    if (const auto fault = storageFault(storage))
+        throw UsageError("the storage directory '" + storage.string() + "' cannot be used: " + *fault +
+                         "; --storage names another");
+}
+
 Device DeviceOptions::device() const
 {
     const Identity& identity = *std::ranges::find(IDENTITIES, kind, &Identity::kind);
-    const fs::path home = environment("HOME").value_or(".");
-    const fs::path dataHome = environment("XDG_DATA_HOME").value_or(home / ".local/share");
-    const fs::path storage = fs::absolute(storageDirectory.value_or(dataHome / "lunkotown"));
+    const fs::path home = homeDirectory();
+    const fs::path storage = fs::absolute(storageDirectory.value_or(defaultStorageDirectory()));
     const fs::path package = packageDirectory.value_or(executableDirectory() + "/../share/lunkotown");
     return {
         .operatingSystem = identity.operatingSystem,

@@ -30,8 +30,12 @@ struct DeviceOptions {
 
     /// --size, --storage, --server and --device.
     static std::vector<tools::Option> commandLineOptions();
-    /// Takes over those that were given, and the mail key from LUNKO_MAIL_API_KEY. Throws `UsageError` for a bad value.
+    /// Takes over those that were given, and the mail key from LUNKO_MAIL_API_KEY. Throws `UsageError` for a bad value,
+    /// such as a storage directory that this user could never save in. Nothing is made on the disk.
     void read(const tools::CommandLine& commandLine);
+    /// When no storage directory is given, throws `UsageError`, naming the default one, unless this user could save in
+    /// it. For a program whose default is that one.
+    void checkDefaultStorage() const;
 
     Device device() const;
 };

@@ -13,11 +13,13 @@ namespace {
 /// Shorter than the shortest time after which a desktop offers to blank the screen.
 constexpr int REMINDER_INTERVAL = 30'000;
 
+/// A platform may answer for X11 without a connection to a server.
 void resetXScreenSaver()
 {
-    if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        xcb_force_screen_saver(x11->connection(), XCB_SCREEN_SAVER_RESET);
-        xcb_flush(x11->connection());
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr) {
+        xcb_force_screen_saver(connection, XCB_SCREEN_SAVER_RESET);
+        xcb_flush(connection);
     }
 }
 

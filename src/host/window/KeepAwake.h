@@ -7,7 +7,8 @@
 namespace lunko::host {
 
 /// Holds off the screen saver, for a child who plays on the board and never touches the screen. It tells both the
-/// desktop's session and the X server, since either may be the one that blanks the screen.
+/// desktop's session, over its bus, and the X server, when Qt is connected to one, since either may be the one that
+/// blanks the screen. Where there is neither, as off the screen, it does nothing.
 class KeepAwake {
 public:
     KeepAwake();

@@ -24,6 +24,7 @@ WindowHost::Options readOptions(const tools::CommandLine& commandLine)
     commandLine.limitOperands(0);
     WindowHost::Options options;
     options.device.read(commandLine);
+    options.device.checkDefaultStorage();
     options.boardPort = commandLine.integer("--board", 1, 65535);
     if (options.boardPort && options.device.kind == DeviceKind::Desktop)
         throw tools::UsageError("--board needs --device android or --device ios: a desktop has no Bluetooth");
