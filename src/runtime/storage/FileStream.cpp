@@ -1,6 +1,7 @@
 #include "runtime/storage/FileStream.h"
 
 #include "runtime/core/Error.h"
+#include "runtime/storage/DiskListener.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,6 +27,8 @@ FileStream::FileStream(std::string nativePath, Mode mode, Access access) : _path
     }
     if (_descriptor < 0)
         fail("open");
+    if (IDiskListener* listener = IDiskListener::current(); listener && mode != Mode::Read)
+        listener->opened(_path, mode == Mode::Write);
 }
 
 FileStream::FileStream(FileStream&& other) noexcept
@@ -88,6 +91,19 @@ void FileStream::sync()
 {
     if (::fdatasync(_descriptor) != 0)
         fail("write");
+    if (IDiskListener* listener = IDiskListener::current())
+        listener->synced(_path);
+}
+
+void FileStream::syncFolder(const std::string& nativePath)
+{
+    FileStream folder;
+    folder._path = nativePath;
+    folder._descriptor = ::open(nativePath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder._descriptor < 0 || ::fsync(folder._descriptor) != 0)
+        folder.fail("sync");
+    if (IDiskListener* listener = IDiskListener::current())
+        listener->folderSynced(nativePath);
 }
 
 void FileStream::close()

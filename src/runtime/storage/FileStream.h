@@ -29,10 +29,15 @@ public:
     void write(std::string_view bytes);
     /// Returns once what was written would survive a loss of power.
     void sync();
+    /// Returns once the names in the folder, as they are now, would survive a loss of power: a file made, renamed or
+    /// deleted in it stays so.
+    static void syncFolder(const std::string& nativePath);
     /// Does nothing when it is closed.
     void close();
 
 private:
+    FileStream() = default;
+
     [[noreturn]] void fail(std::string_view action) const;
 
     std::string _path;

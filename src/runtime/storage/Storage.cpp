@@ -2,6 +2,7 @@
 
 #include "runtime/Runtime.h"
 #include "runtime/core/Error.h"
+#include "runtime/storage/DiskListener.h"
 
 #include <filesystem>
 
@@ -40,6 +41,19 @@ bool isNormalRelative(std::string_view path)
             return true;
         path.remove_prefix(end + 1);
     }
+}
+
+/// Tells the listener, if any, of a change that has been made.
+template <class Change>
+void tell(Change change)
+{
+    if (IDiskListener* listener = IDiskListener::current())
+        change(*listener);
+}
+
+std::string folderOf(const std::string& nativePath)
+{
+    return fs::path(nativePath).parent_path().string();
 }
 
 } // namespace
@@ -114,24 +128,56 @@ void Storage::save(std::string_view path, std::string_view bytes, FileStream::Ac
 
 void Storage::rename(std::string_view from, std::string_view to)
 {
+    const std::string source = nativePath(from);
+    const std::string target = nativePath(to);
     std::error_code error;
-    fs::rename(nativePath(from), nativePath(to), error);
-    check(error, "replace", nativePath(to));
+    fs::rename(source, target, error);
+    check(error, "replace", target);
+    tell([&](IDiskListener& listener) { listener.renamed(source, target); });
+    FileStream::syncFolder(folderOf(target));
 }
 
 void Storage::removeFile(std::string_view path)
 {
+    const std::string file = nativePath(path);
     std::error_code error;
-    if (!fs::remove(nativePath(path), error) && !error)
+    if (!fs::remove(file, error) && !error)
         error = std::make_error_code(std::errc::no_such_file_or_directory);
-    check(error, "delete", nativePath(path));
+    check(error, "delete", file);
+    tell([&](IDiskListener& listener) { listener.removed(file); });
+    FileStream::syncFolder(folderOf(file));
 }
 
 void Storage::removeDirectory(std::string_view path)
 {
+    const std::string directory = nativePath(path);
     std::error_code error;
-    fs::remove_all(nativePath(path), error);
-    check(error, "delete", nativePath(path));
+    const auto removedCount = fs::remove_all(directory, error);
+    check(error, "delete", directory);
+    if (removedCount == 0)
+        return;
+    tell([&](IDiskListener& listener) { listener.removed(directory); });
+    FileStream::syncFolder(folderOf(directory));
+}
+
+void Storage::syncDirectory(std::string_view path) const
+{
+    const std::string directory = nativePath(path);
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(directory, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->is_directory(error))
+            FileStream::syncFolder(entry->path().string());
+        else if (entry->is_regular_file(error))
+            FileStream(entry->path().string(), FileStream::Mode::Read).sync();
+    }
+    check(error, "sync", directory);
+    // The directory itself, and each that holds it up to the root, since any of them may have been made meanwhile.
+    for (fs::path folder = directory;; folder = folder.parent_path()) {
+        FileStream::syncFolder(folder.string());
+        if (folder.string().size() <= _root.size())
+            break;
+    }
 }
 
 void Storage::setAside(std::string_view path)

@@ -25,14 +25,19 @@ public:
     Bytes read(std::string_view path) const;
     FileStream open(std::string_view path, FileStream::Mode mode);
 
-    /// Writes aside and renames into place, so that a failure leaves the old file whole.
+    /// Writes aside, syncs and renames into place, so that a failure or a loss of power leaves the old file whole.
     void save(std::string_view path, std::string_view bytes, FileStream::Access access = FileStream::Access::Everyone);
-    /// Replaces what is at `to`.
+    /// Replaces what is at `to`. Returns once the new name would survive a loss of power; what the file holds is the
+    /// caller's to sync.
     void rename(std::string_view from, std::string_view to);
-    /// A missing file is a failure.
+    /// A missing file is a failure. Returns once the deletion would survive a loss of power.
     void removeFile(std::string_view path);
-    /// With all that it holds; a missing directory is none.
+    /// With all that it holds; a missing directory is none. Returns once the deletion would survive a loss of power.
     void removeDirectory(std::string_view path);
+    /// Returns once every file and folder below the directory, and the directory itself, would survive a loss of
+    /// power, also when it was made since. It touches nothing but the disk, so that a job of the file queue can call
+    /// it.
+    void syncDirectory(std::string_view path) const;
     /// Moves a file that cannot be read out of the way, so that it reads as absent, and keeps it beside as
     /// `path` + ".unreadable" in place of one set aside before. A failure only goes to the console.
     void setAside(std::string_view path);

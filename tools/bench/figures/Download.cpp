@@ -82,17 +82,20 @@ private:
     QEventLoop _loop;
 };
 
-/// For the same requests, ten at a time.
-std::vector<std::string> curlCommand(Server& server, const std::filesystem::path& folder)
+/// For the same requests, ten at a time; then, as the application does before it trusts them, waiting until the files
+/// are on the disk.
+std::vector<std::vector<std::string>> curlCommands(Server& server, const std::filesystem::path& folder)
 {
-    std::vector<std::string> command{"curl",       "--silent",       "--fail", "--noproxy",    "*",
-                                     "--parallel", "--parallel-max", "10",     "--create-dirs"};
+    std::vector<std::string> fetch{"curl",       "--silent",       "--fail", "--noproxy",    "*",
+                                   "--parallel", "--parallel-max", "10",     "--create-dirs"};
+    std::vector<std::string> sync{"sync", "--data"};
     for (const auto& request : server.journal().entries()) {
         const std::string path = request["path"];
         const std::string url = server.url() + std::regex_replace(percentEncode(path), std::regex("%2F"), "/");
-        command.insert(command.end(), {url, "-o", folder.string() + path});
+        fetch.insert(fetch.end(), {url, "-o", folder.string() + path});
+        sync.push_back(folder.string() + path);
     }
-    return command;
+    return {fetch, sync};
 }
 
 /// Without the pauses between the looks that ChildProcess takes, which would count as the program's time.
@@ -117,7 +120,7 @@ void measureTime(Report& report, Bench& bench, Server& server)
     const TemporaryFolder folder;
     bench.downloadLanguage();
     const std::string requestCount = std::to_string(server.journal().entries().size());
-    const std::vector<std::string> command = curlCommand(server, folder / "curl");
+    const std::vector<std::vector<std::string>> commands = curlCommands(server, folder / "curl");
 
     Cost own;
     Cost curl;
@@ -126,12 +129,15 @@ void measureTime(Report& report, Bench& bench, Server& server)
         bench.clearContent();
         own.addRound(1, [&] { bench.downloadLanguage(); });
         std::filesystem::remove_all(folder / "curl");
-        curl.addRound(1, [&] { runToItsEnd(command); });
-        spawning.addRound(1, [] { runToItsEnd({"true"}); });
+        curl.addRound(1, [&] { std::ranges::for_each(commands, runToItsEnd); });
+        spawning.addRound(1, [&] {
+            for (std::size_t command = 0; command < commands.size(); ++command)
+                runToItsEnd({"true"});
+        });
     }
     const Milliseconds curlTime = curl.clockTime() - spawning.clockTime();
-    report.show("English, " + requestCount + " files, clock", own.clockTime(), "ms");
-    report.show("the same files with curl --parallel", curlTime, "ms");
+    report.show("English, " + requestCount + " files on the disk, clock", own.clockTime(), "ms");
+    report.show("the same files with curl --parallel, then sync --data", curlTime, "ms");
     report.check("as a multiple of curl's time", own.clockTime() / curlTime, "times", 1.25);
 }
 

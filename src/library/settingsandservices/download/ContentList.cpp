@@ -23,8 +23,9 @@ json readList(const FileHandle& file, const char* key)
     return document;
 }
 
-/// A failure leaves the old list whole. Unlike `Storage::save` it does not wait for the disk, which, once for every
-/// item, would take as long as the download; nor do the files that the list vouches for.
+/// A failure leaves the old list whole. Unlike `Storage::save` it does not wait for its bytes to reach the disk, which,
+/// once for every item, would take as long as the download: they go there with the files that the list vouches for,
+/// before the version file is put in place.
 void writeList(const FileHandle& file, std::string_view text)
 {
     const std::string aside = file.path + ".new";

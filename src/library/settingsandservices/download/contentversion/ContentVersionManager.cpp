@@ -3,6 +3,9 @@
 #include "library/settingsandservices/download/DownloadStep.h"
 #include "library/util/Ensure.h"
 #include "library/util/JsonFile.h"
+#include "runtime/Runtime.h"
+#include "runtime/core/Error.h"
+#include "runtime/storage/FileQueue.h"
 
 #include <nlohmann/json.hpp>
 
@@ -98,11 +101,25 @@ void ContentVersionManager::onTemporaryFileFetched(const FileHandle& file)
 
 void ContentVersionManager::onFinalFileFetched(const FileHandle& file)
 {
-    const bool isInPlace = tryStep(LOGGER, [&] {
-        _remoteVersion = readVersion(file);
-        file.storage.save(localFile().path, file.storage.read(file.path));
-    });
-    (isInPlace ? _finalCompleteEvent : _finalFailedEvent).invoke();
+    std::string version;
+    if (!tryStep(LOGGER, [&] {
+            _remoteVersion = readVersion(file);
+            version = file.storage.read(file.path);
+        }))
+        return _finalFailedEvent.invoke();
+    // Until all that the download wrote is on the disk, a loss of power could leave a version file that vouches for
+    // files that are empty or cut short.
+    const FileHandle content = _fileManager->resolvePath(_root);
+    runtime().files().run([content] { content.storage.syncDirectory(content.path); },
+                          {this, [this, version](const IFileQueue::Outcome& failure) {
+                               const bool isInPlace = tryStep(LOGGER, [&] {
+                                   if (failure)
+                                       throw IoError(*failure);
+                                   const FileHandle local = localFile();
+                                   local.storage.save(local.path, version);
+                               });
+                               (isInPlace ? _finalCompleteEvent : _finalFailedEvent).invoke();
+                           }});
 }
 
 } // namespace lunko

@@ -1,0 +1,222 @@
+#include "GameJourney.h"
+#include "installation/Installation.h"
+#include "library/settingsandservices/Settings.h"
+#include "library/util/Text.h"
+#include "runtime/storage/Storage.h"
+#include "support/PowerCutDisk.h"
+#include "tools/common/Files.h"
+#include "tools/server/Server.h"
+
+#include <nlohmann/json.hpp>
+
+#include <regex>
+
+namespace lunko::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Names = PowerCutDisk::Names;
+
+constexpr const char* SETTINGS_FILE = "PRIVATE_LUNKO_SHARED_OBJECT_NAME.json";
+/// How many cuts each way of keeping names tries, spread over the run, beside those around each change to the version
+/// file or the settings. Each starts the application again.
+constexpr std::size_t CUTS_A_RUN = 24;
+
+/// The power goes off at moments spread through a run, and each time the device starts again on what its disk kept.
+class PowerCutJourney : public GameJourney {
+protected:
+    PowerCutJourney() : GameJourney(PAINTER_PATH) {}
+
+    /// Plays the run while the disk is watched, then cuts the power at many moments of it. After each cut the
+    /// application must start and reach the main menu without an error, fetching again what it does not trust. Then
+    /// every file that it trusts must be whole, and the settings must be those saved last or those saved before.
+    void cutThrough(const std::function<void()>& run)
+    {
+        PowerCutDisk disk(runtime().storage().nativePath(""));
+        run();
+        disk.stopListening();
+        expectEveryChangeHeard(disk);
+        const std::map<std::string, std::string> served = servedFiles();
+        const auto saves = disk.savesAt(SETTINGS_FILE);
+
+        for (const Names names : {Names::Synced, Names::AheadOfData}) {
+            for (const std::size_t cut : chooseCuts(disk, names)) {
+                const PowerCutDisk::Files files = disk.filesAfterCut(cut, names);
+                SCOPED_TRACE(substitute("A cut {0} ({1} of {2}), keeping {3} names", disk.describe(cut), cut,
+                                        disk.changeCount(), names == Names::Synced ? "synced" : "all"));
+                expectSettingsOfTheLastSaveOrTheOneBefore(files, saves, cut);
+                restart();
+                disk.layOut(files);
+                startAgain();
+                expectWhole(served);
+                if (HasFailure())
+                    return;
+            }
+        }
+    }
+
+    /// Waits for the main menu, downloading on the way if the application shows its download screen.
+    void startAgain()
+    {
+        launch();
+        require(
+            until(60000, [] { return isSounding("130_please_press_button") || scene::armature("download_screen"); }));
+        if (scene::armature("download_screen")) {
+            tapWithin(120000, "v_btn");
+            require(until(60000, [] { return isSounding("130_please_press_button"); }));
+        }
+    }
+
+private:
+    /// The listener has heard of every file that is in the folder now.
+    static void expectEveryChangeHeard(const PowerCutDisk& disk)
+    {
+        std::set<std::string> heard;
+        for (const auto& [path, bytes] : disk.filesAfterCut(disk.changeCount(), Names::AheadOfData))
+            heard.insert(path);
+        std::set<std::string> there;
+        for (const fs::path& file : tools::findFiles(runtime().storage().nativePath(""), ""))
+            there.insert(file.string());
+        EXPECT_EQ(heard, there);
+    }
+
+    /// Of the cuts that leave different files, `CUTS_A_RUN` evenly apart with the first and the last, and those just
+    /// before and after each change to the version file or the settings.
+    static std::set<std::size_t> chooseCuts(const PowerCutDisk& disk, Names names)
+    {
+        const std::vector<std::size_t> distinct = disk.distinctCuts(names);
+        std::set<std::size_t> cuts;
+        for (std::size_t index = 0; index < CUTS_A_RUN; ++index)
+            cuts.insert(distinct[index * (distinct.size() - 1) / (CUTS_A_RUN - 1)]);
+        for (const std::string& path : {CONTENT_ROOT + "version.json", std::string(SETTINGS_FILE)}) {
+            for (const std::size_t change : disk.changesAt(path)) {
+                const auto after = std::ranges::upper_bound(distinct, change);
+                if (after != distinct.begin())
+                    cuts.insert(*std::prev(after));
+                if (after != distinct.end())
+                    cuts.insert(*after);
+            }
+        }
+        return cuts;
+    }
+
+    static void expectSettingsOfTheLastSaveOrTheOneBefore(const PowerCutDisk::Files& files,
+                                                          const std::vector<std::pair<std::size_t, std::string>>& saves,
+                                                          std::size_t cut)
+    {
+        std::vector<std::string> allowed;
+        for (const auto& [change, bytes] : saves)
+            if (change < cut || change == 0)
+                allowed.push_back(bytes);
+        if (allowed.size() > 2)
+            allowed.erase(allowed.begin(), allowed.end() - 2);
+        const auto found = files.find(SETTINGS_FILE);
+        if (found == files.end()) {
+            EXPECT_TRUE(allowed.empty()) << "the settings are gone";
+            return;
+        }
+        const std::string kept = found->second ? *found->second : "";
+        EXPECT_TRUE(std::ranges::find(allowed, kept) != allowed.end()) << "the settings hold " << kept;
+    }
+
+    /// What the server answers for each of its files, by its paths below the content's version folder.
+    std::map<std::string, std::string> servedFiles()
+    {
+        const fs::path root = contentPath("4");
+        httplib::Client client(serverUrl());
+        std::map<std::string, std::string> served;
+        for (const fs::path& file : tools::findFiles(root, "")) {
+            const httplib::Result answer = client.Get("/4/" + file.string());
+            if (answer && answer->status == 200)
+                served[file.string()] = answer->body;
+        }
+        return served;
+    }
+
+    /// The device holds every file of its language as the server serves it, and each file that it marks as whole in
+    /// any language is so.
+    static void expectWhole(const std::map<std::string, std::string>& served)
+    {
+        static const std::regex MODE_FOLDER("^(stories|games)mode/");
+        static const std::regex LIST("^stories/([a-z]+)_storiesmetadata\\.json$");
+        const std::string language = make<Settings>()->selectedLanguage().value_or("");
+        std::string others;
+        for (const auto& [path, bytes] : served)
+            if (std::smatch code; std::regex_match(path, code, LIST) && code[1] != language)
+                others += (others.empty() ? "" : "|") + code[1].str();
+        const std::regex foreign("[/_](" + others + ")[/_]");
+
+        const fs::path content = runtime().storage().nativePath(CONTENT_ROOT);
+        std::map<std::string, std::string> device;
+        for (const fs::path& file : tools::findFiles(content, ""))
+            device[std::regex_replace(file.string(), MODE_FOLDER, "")] = tools::readFile(content / file);
+        const auto holdsTheSame = [&](const std::string& path) {
+            const auto found = device.find(path);
+            if (found == device.end())
+                return false;
+            if (!path.ends_with("smetadata.json"))
+                return found->second == served.at(path);
+            // The device writes its own lists.
+            return nlohmann::json::parse(found->second, nullptr, false) == nlohmann::json::parse(served.at(path));
+        };
+        for (const auto& [path, bytes] : served) {
+            if (path != "version.json" && !std::regex_search(path, foreign)) {
+                EXPECT_TRUE(holdsTheSame(path)) << path << " is not as the server serves it";
+            }
+        }
+        for (const auto& [path, bytes] : device) {
+            const std::string marked = path.substr(0, path.size() - std::strlen(".done"));
+            if (path.ends_with(".done") && served.contains(marked)) {
+                EXPECT_TRUE(holdsTheSame(marked)) << path << " vouches for a broken file";
+            }
+        }
+    }
+};
+
+TEST_F(PowerCutJourney, DuringTheFirstDownload)
+{
+    install();
+    runtime().storage().removeDirectory(CONTENT_ROOT);
+    cutThrough([this] { startAgain(); });
+}
+
+TEST_F(PowerCutJourney, DuringTheDownloadOfASecondLanguage)
+{
+    install();
+    cutThrough([this] {
+        make<Settings>()->setSelectedLanguage("fr");
+        startAgain();
+    });
+}
+
+TEST_F(PowerCutJourney, DuringAnUpdateThatFetchesAStoryAgain)
+{
+    install();
+    const int version = nlohmann::json::parse(tools::readFile(contentPath("4/version.json")))["contentversion"];
+    server().route("GET", ".*/version.json", [version](auto&, auto& answer) {
+        answer.set_content(nlohmann::json{{"contentversion", version + 1}}.dump(), "application/json");
+    });
+    nlohmann::json stories = nlohmann::json::parse(tools::readFile(contentPath("4/stories/en_storiesmetadata.json")));
+    stories["stories"].begin().value() = stories["stories"].begin().value().get<int>() + 1;
+    server().route("GET", ".*/stories/en_storiesmetadata.json",
+                   [stories](auto&, auto& answer) { answer.set_content(stories.dump(), "application/json"); });
+    cutThrough([this] { startAgain(); });
+}
+
+TEST_F(PowerCutJourney, WhileALevelIsSaved)
+{
+    install();
+    cutThrough([this] {
+        startLevel(1);
+        for (int tries = 0; tries < 30 && unlockedLevel() == 1; ++tries) {
+            visit("painter", "park");
+            wait(2000);
+            visit("painter", "townsquare");
+            wait(2000);
+        }
+        ASSERT_EQ(unlockedLevel(), 2);
+    });
+}
+
+} // namespace
+} // namespace lunko::testing
