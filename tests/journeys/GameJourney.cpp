@@ -95,6 +95,17 @@ int GameJourney::unlockedLevel() const
     return make<Settings>()->getGameLevelsUnlocked(_game.key);
 }
 
+void GameJourney::winPainterPathsFirstLevel()
+{
+    for (int tries = 0; tries < 30 && unlockedLevel() == 1; ++tries) {
+        visit("painter", "park");
+        wait(2000);
+        visit("painter", "townsquare");
+        wait(2000);
+    }
+    require(::testing::AssertionResult(unlockedLevel() == 2) << "the first level is not won");
+}
+
 void GameJourney::expectLeavingIsClean(const std::vector<Moment>& moments)
 {
     const std::pair<const char*, std::function<void()>> ways[] = {

@@ -47,6 +47,9 @@ public:
     void unlockUpTo(int level);
     /// As it is stored.
     int unlockedLevel() const;
+    /// In Painter Path's first level, started, paints to and fro between two locations until the level is won and
+    /// the next one is stored as open.
+    void winPainterPathsFirstLevel();
 
     /// Leaves the game at each moment by the games button, by the toolbar and by losing the board, and expects no
     /// error, sound, object or texture to remain. For a test that has not launched yet.

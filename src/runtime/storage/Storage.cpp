@@ -166,9 +166,10 @@ void Storage::syncDirectory(std::string_view path) const
     std::error_code error;
     for (fs::recursive_directory_iterator entry(directory, error), end; !error && entry != end;
          entry.increment(error)) {
+        // An empty file, such as a marker, has nothing to sync but its name, which the sync of its folder keeps.
         if (entry->is_directory(error))
             FileStream::syncFolder(entry->path().string());
-        else if (entry->is_regular_file(error))
+        else if (entry->is_regular_file(error) && entry->file_size(error) > 0)
             FileStream(entry->path().string(), FileStream::Mode::Read).sync();
     }
     check(error, "sync", directory);

@@ -208,13 +208,7 @@ TEST_F(PowerCutJourney, WhileALevelIsSaved)
     install();
     cutThrough([this] {
         startLevel(1);
-        for (int tries = 0; tries < 30 && unlockedLevel() == 1; ++tries) {
-            visit("painter", "park");
-            wait(2000);
-            visit("painter", "townsquare");
-            wait(2000);
-        }
-        ASSERT_EQ(unlockedLevel(), 2);
+        winPainterPathsFirstLevel();
     });
 }
 

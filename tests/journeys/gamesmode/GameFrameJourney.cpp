@@ -237,12 +237,7 @@ TEST_F(GameFrameJourney, OfTwoPressesTheFirstWins)
 TEST_F(GameFrameJourney, ALevelThatWasWonIsOpenAfterARestart)
 {
     startLevel(1);
-    for (int tries = 0; tries < 30 && unlockedLevel() == 1; ++tries) {
-        visit("painter", "park");
-        wait(2000);
-        visit("painter", "townsquare");
-        wait(2000);
-    }
+    winPainterPathsFirstLevel();
 
     restart();
     openLevelMenu();
