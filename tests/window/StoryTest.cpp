@@ -1,9 +1,12 @@
 #include "InstalledAppTest.h"
+#include "edition/storiesmode/StoriesModeConfigurationsProvider.h"
 #include "installation/Installation.h"
 #include "runtime/sound/SampleSource.h"
+#include "tools/common/Files.h"
 #include "tools/server/Server.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <cmath>
@@ -18,8 +21,11 @@ using Clock = std::chrono::steady_clock;
 // On the canvas.
 constexpr Point STORIES_BUTTON{478, 930};
 
-/// The painter's first clip is replaced by one of these colours, each for half a second, then the last for longer
-/// than any wait, under a steady tone for its narration.
+/// The story that is played: the edition's first.
+constexpr StoriesModeConfigurationsProvider::Story STORY = StoriesModeConfigurationsProvider::STORIES[0];
+
+/// Its first clip is replaced by one of these colours, each for half a second, then the last for longer than any
+/// wait, under a steady tone for its narration.
 const std::vector<Color> COLOURS{0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF};
 constexpr double SECONDS_A_COLOUR = 0.5;
 constexpr double CLIP_SECONDS = 150;
@@ -28,7 +34,7 @@ constexpr float HEARD = 0.01F;
 /// What a frame of the clip, or of the sound card, may be late by.
 constexpr double LEEWAY = 0.15;
 
-/// The application itself, playing a story's clip in place of the painter's first.
+/// The application itself, playing a clip of its own in place of the story's first.
 class ClipTest : public InstalledAppTest {
 protected:
     explicit ClipTest(Size screen, std::optional<Size> display = {})
@@ -39,7 +45,11 @@ protected:
 
     void replaceFirstClip()
     {
-        const fs::path story = scratchPath("storage") + "/" + CONTENT_ROOT + "storiesmode/stories/painter_shop";
+        const fs::path story = fmt::format("{}/{}storiesmode/stories/{}_{}", scratchPath("storage"), CONTENT_ROOT,
+                                           STORY.figure, STORY.location);
+        const nlohmann::json first = nlohmann::json::parse(tools::readFile(story / "metadata.json"));
+        const std::string clip = first["video"];
+        const std::string question = first["next"]["audio"];
         std::string colours;
         std::string inputs;
         for (std::size_t i = 0; i < COLOURS.size(); ++i) {
@@ -48,11 +58,11 @@ protected:
             inputs += fmt::format("[c{}]", i);
         }
         ffmpeg({"-filter_complex", colours + inputs + fmt::format("concat=n={}", COLOURS.size()), "-pix_fmt", "yuv420p",
-                story / "video/sneeze.mp4"});
+                story / "video" / (clip + ".mp4")});
         ffmpeg({"-f", "lavfi", "-i", fmt::format("sine=frequency=440:duration={}", CLIP_SECONDS), "-ac", "2",
-                story / "narration_en/sneeze_en.mp3"});
+                story / "narration_en" / (clip + "_en.mp3")});
         // Silence in place of its sound effects and of the question that follows it.
-        for (const fs::path& quiet : {story / "fx/sneeze.mp3", story / "t_en/who_finds_en.mp3"})
+        for (const fs::path& quiet : {story / "fx" / (clip + ".mp3"), story / "t_en" / (question + "_en.mp3")})
             ffmpeg({"-f", "lavfi", "-i", "anullsrc=r=44100:cl=stereo", "-t", "1", quiet});
     }
 
@@ -68,8 +78,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(launchInto(STORIES_BUTTON, "StoriesMode", _server.url()));
         ASSERT_TRUE(until([this] { return isSilent(); })) << "the welcome is over";
         ASSERT_TRUE(tryUntilLogged("Story.Start", [this] {
-            setOnBoard("painter", "shop", false);
-            setOnBoard("painter", "shop", true);
+            setOnBoard(STORY.figure, STORY.location, false);
+            setOnBoard(STORY.figure, STORY.location, true);
         }));
     }
 

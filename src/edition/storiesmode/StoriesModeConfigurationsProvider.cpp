@@ -6,8 +6,6 @@ namespace lunko {
 
 StoriesModeConfigurationsProvider::StoriesModeConfigurationsProvider(const Ref<IToyManager>& toyManager)
 {
-    constexpr std::pair<const char*, const char*> STORIES[] = {
-        {"painter", "shop"}, {"fireman", "park"}, {"doctor", "townsquare"}, {"chef", "school"}};
     for (const auto& [figure, location] : STORIES)
         _stories.emplace_back(toyManager->figureWithAlias(figure), toyManager->locationWithAlias(location));
 }

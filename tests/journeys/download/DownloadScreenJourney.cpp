@@ -3,6 +3,8 @@
 #include "runtime/storage/Storage.h"
 #include "tools/server/Server.h"
 
+#include <nlohmann/json.hpp>
+
 namespace lunko::testing {
 namespace {
 
@@ -41,8 +43,10 @@ TEST_F(DownloadScreenJourney, AnUpdateOverAListThatCannotBeReadGoesOnToTheMainMe
     const std::string broken = R"({"stories": {"chef_sch)";
     install();
     runtime().storage().save(list, broken);
+    nlohmann::json version = nlohmann::json::parse(runtime().storage().read(CONTENT_ROOT + "version.json"));
+    version["contentversion"] = version["contentversion"].get<int>() + 1;
     server().route("GET", ".*/version.json",
-                   [](auto&, auto& answer) { answer.set_content(R"({"contentversion": 4003})", "application/json"); });
+                   [newer = version.dump()](auto&, auto& answer) { answer.set_content(newer, "application/json"); });
     launch();
     ASSERT_TRUE(until(60000, "Download.Start"));
 

@@ -1,4 +1,5 @@
 #include "AppJourney.h"
+#include "edition/storiesmode/StoriesModeConfigurationsProvider.h"
 #include "installation/Installation.h"
 #include "library/util/JsonFile.h"
 #include "runtime/display/Stage.h"
@@ -29,7 +30,13 @@ struct Story {
     friend std::ostream& operator<<(std::ostream& out, const Story& story) { return out << story.name(); }
 };
 
-const Story STORIES[] = {{"painter", "shop"}, {"fireman", "park"}, {"doctor", "townsquare"}, {"chef", "school"}};
+/// The edition's stories, in its order.
+const std::vector<Story> STORIES = [] {
+    std::vector<Story> stories;
+    for (const auto& [figure, location] : StoriesModeConfigurationsProvider::STORIES)
+        stories.push_back({figure, location});
+    return stories;
+}();
 const Story& FIRST = STORIES[0];
 
 /// The options to take, one for each choice, from the first clip to an ending.

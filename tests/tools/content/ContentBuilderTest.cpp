@@ -231,7 +231,7 @@ TEST_F(ContentBuilderTest, AMistakeNamesItsFileAndLine)
         {"languages/m/de/b.narration", "\nextra  Mehr", "de/b.narration:2: 'extra' is missing from en/"},
         {"languages/m/en/b.texts", "title  Title", "en/b.texts:1: 'title' is missing from fr/"},
         {"languages/m/en/b.narration", "who  Again", "en/b.narration:1: 'who' is already defined"},
-        {"languages/m/es/a.narration", "who  Quién", "es/a.narration:1: this file belongs in"},
+        {"languages/m/notes/a.narration", "who  Who?", "notes/a.narration:1: this file belongs in"},
         {"languages/m/en/a.narration", "who  @pirate Arr", "en/a.narration:1: there is no voice 'pirate'"},
         {"languages/m/en/a.narration", "../who  Who", "en/a.narration:1: '../who' cannot be"},
         {"languages/m/en/who.wav", "no sound", "en/a.narration:1: ffmpeg failed"},

@@ -1,4 +1,5 @@
 #include "LunkoTown.h"
+#include "edition/storiesmode/StoriesModeConfigurationsProvider.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/window/QtApplication.h"
 #include "host/window/drawing/GlCanvas.h"
@@ -38,6 +39,9 @@ constexpr double RESIDENT_GOAL = 220;
 constexpr double MOST_GROWTH = 5;
 /// In an hour of play, one frame of this many is drawn.
 constexpr int FRAMES_A_DRAWING = 30;
+
+/// The story that is played: the edition's first.
+constexpr StoriesModeConfigurationsProvider::Story STORY = StoriesModeConfigurationsProvider::STORIES[0];
 
 /// A row of the games table.
 struct Game {
@@ -244,8 +248,8 @@ int playToStoryClip(Play& play)
     playToToolbar(play);
     chooseMode(play, "stories_idle");
     play.until(5000, "80_start");
-    const int frames = play.frameOfReaction([&] { play.place("painter", "shop"); });
-    play.lift("painter", "shop");
+    const int frames = play.frameOfReaction([&] { play.place(STORY.figure, STORY.location); });
+    play.lift(STORY.figure, STORY.location);
     play.until(5000, isWindowOpen, "the clip");
     play.wait(2000);
     return frames;
@@ -429,8 +433,8 @@ void playRound(Play& play)
     chooseMode(play, "stories_idle");
     play.until(5000, "80_start");
     play.wait(1000);
-    play.place("painter", "shop");
-    play.lift("painter", "shop");
+    play.place(STORY.figure, STORY.location);
+    play.lift(STORY.figure, STORY.location);
     play.wait(20000);
 
     chooseMode(play, "videos_idle");

@@ -3,11 +3,14 @@
 #include "library/settingsandservices/download/ContentList.h"
 #include "library/settingsandservices/download/DownloadFlowManager.h"
 #include "library/settingsandservices/download/IAssetsDownloadManager.h"
+#include "library/settingsandservices/localization/Languages.h"
 #include "settingsandservices/download/ContentTest.h"
 #include "tools/common/Files.h"
 #include "tools/desktop/ChildProcess.h"
 #include "tools/server/FileResponse.h"
 #include "tools/server/Server.h"
+
+#include <fmt/format.h>
 
 #include <csignal>
 #include <random>
@@ -229,7 +232,11 @@ TEST_F(ContentDownloadTest, TheBuiltContentArrivesWholeAndEveryStoryIsValid)
 {
     server().resetRoutes();
     ASSERT_EQ(start(), "ready");
-    expectSameTree(contentPath("4"), "fr|ar|de|it");
+    std::vector<std::string> others;
+    for (const LanguageModel& language : injector.get<ILanguages>()->supportedLanguagesList())
+        if (language.languageCode() != "en")
+            others.push_back(language.languageCode());
+    expectSameTree(contentPath("4"), fmt::format("{}", fmt::join(others, "|")));
     EXPECT_EQ(events().count("Validation Story Visitor: found error"), 0u);
     EXPECT_GT(events().count("No errors found in story's dynamic tree"), 0u);
     EXPECT_EQ(start(), "ready");
