@@ -1,5 +1,7 @@
 #include "library/settingsandservices/Settings.h"
 
+#include "library/settingsandservices/logging/LogManager.h"
+#include "runtime/core/Error.h"
 #include "runtime/storage/KeyValueStore.h"
 
 #include <nlohmann/json.hpp>
@@ -12,6 +14,8 @@ namespace lunko {
 using nlohmann::json;
 
 namespace {
+
+const auto LOGGER = LogManager::getLogger<Settings>();
 
 constexpr const char* STORE_NAME = "PRIVATE_LUNKO_SHARED_OBJECT_NAME";
 
@@ -54,6 +58,16 @@ std::optional<int> asLevel(const json& value)
     return static_cast<int>(level);
 }
 
+/// A disk that refuses the value does not stop play: the store keeps it for the session.
+void keep(KeyValueStore& store, const char* key, json value)
+{
+    try {
+        store.set(key, std::move(value));
+    } catch (const IoError& error) {
+        LOGGER.warning("The settings hold {0} for this session only. {1}", key, error.what());
+    }
+}
+
 } // namespace
 
 Settings::Settings() : _store(KeyValueStore::open(STORE_NAME)) {}
@@ -65,7 +79,7 @@ bool Settings::appLaunched() const
 
 void Settings::setAppLaunched()
 {
-    _store.set(WAS_LAUNCHED, true);
+    keep(_store, WAS_LAUNCHED, true);
 }
 
 std::optional<std::string> Settings::selectedLanguage() const
@@ -75,7 +89,7 @@ std::optional<std::string> Settings::selectedLanguage() const
 
 void Settings::setSelectedLanguage(const std::string& languageCode)
 {
-    _store.set(SELECTED_LANGUAGE_KEY, languageCode);
+    keep(_store, SELECTED_LANGUAGE_KEY, languageCode);
 }
 
 bool Settings::boardValidatedPassed() const
@@ -85,7 +99,7 @@ bool Settings::boardValidatedPassed() const
 
 void Settings::setBoardValidatedPassed(bool isPassed)
 {
-    _store.set(BOARD_VALIDATION_KEY, isPassed);
+    keep(_store, BOARD_VALIDATION_KEY, isPassed);
 }
 
 bool Settings::isConsumerProfilePassed() const
@@ -95,7 +109,7 @@ bool Settings::isConsumerProfilePassed() const
 
 void Settings::setIsConsumerProfilePassed(bool isPassed)
 {
-    _store.set(CONSUMER_PROFILE_PASSED_KEY, isPassed);
+    keep(_store, CONSUMER_PROFILE_PASSED_KEY, isPassed);
 }
 
 std::optional<ConsumerProfileData> Settings::consumerProfile() const
@@ -115,7 +129,7 @@ void Settings::setConsumerProfile(const ConsumerProfileData& profile)
     json record;
     for (const auto& [name, field] : PROFILE_FIELDS)
         record[name] = profile.*field;
-    _store.set(CONSUMER_PROFILE_KEY, std::move(record));
+    keep(_store, CONSUMER_PROFILE_KEY, std::move(record));
 }
 
 int Settings::getGameLevelsUnlocked(const std::string& gameName)
@@ -124,7 +138,7 @@ int Settings::getGameLevelsUnlocked(const std::string& gameName)
     if (levels.is_object())
         return asLevel(levels[gameName]).value_or(FIRST_LEVEL);
 
-    _store.set(GAMES_UNLOCKED_LEVELS, json::object());
+    keep(_store, GAMES_UNLOCKED_LEVELS, json::object());
     return FIRST_LEVEL;
 }
 
@@ -138,7 +152,7 @@ void Settings::setGameLevelsUnlocked(const std::string& gameName, int unlockedLe
     if (stored != 0 && stored >= unlockedLevels)
         return;
     levels[gameName] = unlockedLevels;
-    _store.set(GAMES_UNLOCKED_LEVELS, std::move(levels));
+    keep(_store, GAMES_UNLOCKED_LEVELS, std::move(levels));
 }
 
 std::optional<std::string> Settings::boardSerialNumber() const
@@ -148,7 +162,7 @@ std::optional<std::string> Settings::boardSerialNumber() const
 
 void Settings::setBoardSerialNumber(const std::string& serialNumber)
 {
-    _store.set(BOARD_SERIALNUMBER_KEY, "BID " + serialNumber);
+    keep(_store, BOARD_SERIALNUMBER_KEY, "BID " + serialNumber);
 }
 
 } // namespace lunko

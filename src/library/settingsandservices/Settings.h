@@ -22,7 +22,9 @@ struct ConsumerProfileData {
     bool operator==(const ConsumerProfileData&) const = default;
 };
 
-/// The small state that survives a restart. Every write is on disk before it returns, or throws IoError.
+/// The small state that survives a restart. Every write holds at once for the rest of the run, and is on disk before it
+/// returns. When the disk refuses it, being full, read-only or broken, the failure only goes to the log as a warning,
+/// and what was written is lost at the next start unless a later write gets through.
 class ISettings : public virtual Object {
 public:
     /// Whether the main menu has ever been entered.

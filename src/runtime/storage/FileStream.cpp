@@ -1,6 +1,7 @@
 #include "runtime/storage/FileStream.h"
 
 #include "runtime/core/Error.h"
+#include "runtime/storage/DiskFaults.h"
 #include "runtime/storage/DiskListener.h"
 
 #include <fcntl.h>
@@ -13,6 +14,19 @@
 #include <utility>
 
 namespace lunko {
+namespace {
+
+/// Whether the installed faults, if any, fail the operation on that path; if so, errno tells how.
+bool isFaulted(int (IDiskFaults::*error)(const std::string&), const std::string& path)
+{
+    IDiskFaults* faults = IDiskFaults::current();
+    const int number = faults ? (faults->*error)(path) : 0;
+    if (number != 0)
+        errno = number;
+    return number != 0;
+}
+
+} // namespace
 
 FileStream::FileStream(std::string nativePath, Mode mode, Access access) : _path(std::move(nativePath))
 {
@@ -78,6 +92,8 @@ Bytes FileStream::read(std::size_t count)
 
 void FileStream::write(std::string_view bytes)
 {
+    if (!bytes.empty() && isFaulted(&IDiskFaults::writeError, _path))
+        fail("write");
     while (!bytes.empty()) {
         const ssize_t written = ::write(_descriptor, bytes.data(), bytes.size());
         if (written >= 0)
@@ -89,7 +105,7 @@ void FileStream::write(std::string_view bytes)
 
 void FileStream::sync()
 {
-    if (::fdatasync(_descriptor) != 0)
+    if (isFaulted(&IDiskFaults::syncError, _path) || ::fdatasync(_descriptor) != 0)
         fail("write");
     if (IDiskListener* listener = IDiskListener::current())
         listener->synced(_path);
@@ -100,7 +116,7 @@ void FileStream::syncFolder(const std::string& nativePath)
     FileStream folder;
     folder._path = nativePath;
     folder._descriptor = ::open(nativePath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder._descriptor < 0 || ::fsync(folder._descriptor) != 0)
+    if (folder._descriptor < 0 || isFaulted(&IDiskFaults::syncError, nativePath) || ::fsync(folder._descriptor) != 0)
         folder.fail("sync");
     if (IDiskListener* listener = IDiskListener::current())
         listener->folderSynced(nativePath);

@@ -52,10 +52,8 @@ json KeyValueStore::get(const std::string& key) const
 
 void KeyValueStore::set(const std::string& key, json value)
 {
-    json changed = *_values;
-    changed[key] = std::move(value);
-    _storage.save(_path, changed.dump(2, ' ', false, json::error_handler_t::replace), FileStream::Access::OwnerOnly);
-    *_values = std::move(changed);
+    (*_values)[key] = std::move(value);
+    _storage.save(_path, _values->dump(2, ' ', false, json::error_handler_t::replace), FileStream::Access::OwnerOnly);
 }
 
 void KeyValueStore::load()

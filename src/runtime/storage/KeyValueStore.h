@@ -21,7 +21,8 @@ public:
 
     /// A copy of the value; null when the key is absent.
     nlohmann::json get(const std::string& key) const;
-    /// Returns once the value is in the file. Throws IoError otherwise, and then nothing has changed.
+    /// The value holds from now on. Returns once it is in the file too; throws IoError when the file cannot be written,
+    /// and then the value holds only for this run, unless a later `set` that succeeds writes it.
     void set(const std::string& key, nlohmann::json value);
 
 private:

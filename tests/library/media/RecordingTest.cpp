@@ -3,9 +3,12 @@
 #include "library/media/recording/MicFile.h"
 #include "library/media/recording/MicrophoneChecker.h"
 #include "runtime/sound/Mixer.h"
+#include "support/FailingDisk.h"
 #include "support/RuntimeTest.h"
 
 #include <gmock/gmock.h>
+
+#include <cerrno>
 
 namespace lunko::testing {
 namespace {
@@ -102,6 +105,26 @@ TEST_F(RecordingTest, APauseIsLeftOutEvenWhileTheLevelIsWatched)
 
     EXPECT_EQ(recorded().size(), 2 * BLOCK_BYTES);
     EXPECT_THAT(levels, ElementsAre(70, 70, 0, 70));
+}
+
+TEST_F(RecordingTest, AFailingDiskEndsTheVoiceWhereItStandsUntilTheNextRecording)
+{
+    FailingDisk disk(injector.get<IFileManager>()->resolvePath(RECORDING).storage.nativePath(""));
+    recorder->startRecording(RECORDING);
+    hearBlocks(2);
+    disk.fail({.write = ENOSPC, .sync = EIO});
+    hearBlocks(2);
+    recorder->stopRecording();
+    EXPECT_EQ(recorded().size(), 2 * BLOCK_BYTES);
+    recorder->discardRecording();
+    EXPECT_EQ(events().count("WARNING FileSoundRecorder: The recording is cut short. Cannot write "), 1);
+    EXPECT_EQ(events().count("WARNING FileSoundRecorder: The last recording stays on the disk. Cannot sync "), 1);
+
+    disk.fail({});
+    recorder->startRecording(RECORDING);
+    hearBlocks(3);
+    recorder->stopRecording();
+    EXPECT_EQ(recorded().size(), 3 * BLOCK_BYTES);
 }
 
 TEST_F(RecordingTest, RefusesWhatItsStateDoesNotAllow)

@@ -104,13 +104,22 @@ TEST_F(SettingsTest, ALevelThatIsNoWholeNumberWithinRangeReadsAsAbsent)
     EXPECT_EQ(levelsFromStored("0"), std::pair(0, 2)) << "a level of 0 counts as none once a level is unlocked";
 }
 
-TEST_F(SettingsTest, AWriteThatFailsThrowsAndChangesNothing)
+TEST_F(SettingsTest, AWriteThatFailsHoldsForTheSessionAndOnlyGoesToTheLog)
 {
     settings()->setSelectedLanguage("fr");
     runtime().storage().removeFile(STORE);
     runtime().storage().save(STORE + "/in the way", "");
-    EXPECT_THROW(settings()->setSelectedLanguage("de"), IoError);
-    EXPECT_EQ(settings()->selectedLanguage(), "fr");
+    settings()->setSelectedLanguage("de");
+    EXPECT_EQ(settings()->selectedLanguage(), "de");
+    EXPECT_EQ(events().count("WARNING Settings: The settings hold SELECTED_LANGUAGE_KEY for this session only. Cannot "
+                             "replace " +
+                             runtime().storage().nativePath(STORE)),
+              1);
+
+    runtime().storage().removeDirectory(STORE);
+    settings()->setBoardValidatedPassed(true);
+    restart();
+    EXPECT_EQ(settings()->selectedLanguage(), "de") << "a write that gets through takes the others along";
 }
 
 TEST_F(SettingsTest, ADesktopGetsTheSimulatorAndAPhoneTheBoard)

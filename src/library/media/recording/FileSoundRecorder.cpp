@@ -1,8 +1,14 @@
 #include "library/media/recording/FileSoundRecorder.h"
 
 #include "library/media/recording/MicFile.h"
+#include "library/settingsandservices/logging/LogManager.h"
 
 namespace lunko {
+namespace {
+
+const auto LOGGER = LogManager::getLogger<FileSoundRecorder>();
+
+} // namespace
 
 FileSoundRecorder::FileSoundRecorder(Ref<IFileManager> fileManager, Ref<IMicrophoneProvider> micProvider)
     : _fileManager(std::move(fileManager)), _microphone(micProvider->defaultMicrophone())
@@ -13,6 +19,7 @@ void FileSoundRecorder::startRecording(const std::string& fileName)
     if (_state != State::Idle)
         throw SoundRecorderError(SoundRecorderError::UNHANDLED_PREVIOUS_RECORDING);
     _file = _fileManager->createFile(fileName);
+    _isCutShort = false;
     _fileName = fileName;
     _state = State::Recording;
     startListening();
@@ -59,8 +66,15 @@ void FileSoundRecorder::discardRecording()
     if (isUnderWay())
         throw SoundRecorderError(SoundRecorderError::DISCARD_ATTEMPTED_WHILE_RECORDING);
     _state = State::Idle;
-    if (const Ref<IFile> file = std::exchange(_file, nullptr))
+    const Ref<IFile> file = std::exchange(_file, nullptr);
+    if (!file)
+        return;
+    try {
         file->deleteFile();
+    } catch (const IoError& error) {
+        // The next recording empties the file anyway.
+        LOGGER.warning("The last recording stays on the disk. {0}", error.what());
+    }
 }
 
 Ref<FileSound> FileSoundRecorder::getSound()
@@ -89,8 +103,15 @@ void FileSoundRecorder::stopListeningUnlessWatched()
 void FileSoundRecorder::onSamples(SampleBlock block)
 {
     microphoneData({.activityLevel = _microphone->activityLevel()});
-    if (_state == State::Recording)
+    if (_state != State::Recording || _isCutShort)
+        return;
+    try {
         _file->writeBytes(micfile::encode(block));
+    } catch (const IoError& error) {
+        // A full disk ends the voice where it stands, and the recording goes on without it.
+        _isCutShort = true;
+        LOGGER.warning("The recording is cut short. {0}", error.what());
+    }
 }
 
 } // namespace lunko

@@ -28,7 +28,8 @@ public:
 };
 
 /// Records the microphone into a file (see MicFile.h), one recording at a time: start, pause and resume, stop, fetch
-/// the sound, discard. Without a microphone the file stays empty.
+/// the sound, discard. Without a microphone the file stays empty. A disk that refuses to write the file ends it there,
+/// and one that refuses to delete it leaves it; either only goes to the log.
 class IFileSoundRecorder : public virtual Object {
 public:
     /// Refused until the previous recording has been discarded.
@@ -75,6 +76,8 @@ private:
     State _state = State::Idle;
     std::string _fileName;
     Ref<IFile> _file;
+    /// The disk refused a write, so the file holds the voice up to there, and nothing more is written.
+    bool _isCutShort = false;
 };
 
 } // namespace lunko

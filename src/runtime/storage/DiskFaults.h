@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace lunko {
+
+/// Makes storage fail as a disk that is full or broken does, with the system's own error numbers and messages. Storage
+/// asks it before each write and each sync, by native path, from whichever thread does it. A test that fills the disk
+/// installs one.
+class IDiskFaults {
+public:
+    virtual ~IDiskFaults() = default;
+
+    /// The error number with which writing to the file fails, such as ENOSPC; 0 lets the write go through.
+    virtual int writeError(const std::string& path) = 0;
+    /// The same for syncing a file or a folder, such as EIO.
+    virtual int syncError(const std::string& path) = 0;
+
+    /// The one that is installed, if any.
+    static IDiskFaults* current() { return _installed; }
+    /// Replaces it; none for none. Only while no other thread touches the disk.
+    static void install(IDiskFaults* faults) { _installed = faults; }
+
+private:
+    static inline IDiskFaults* _installed = nullptr;
+};
+
+} // namespace lunko

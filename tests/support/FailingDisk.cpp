@@ -1,0 +1,21 @@
+#include "support/FailingDisk.h"
+
+namespace lunko::testing {
+
+FailingDisk::FailingDisk(std::string folder) : _folder(std::move(folder))
+{
+    IDiskFaults::install(this);
+}
+
+FailingDisk::~FailingDisk()
+{
+    IDiskFaults::install(nullptr);
+}
+
+void FailingDisk::fail(Errors errors)
+{
+    _write = errors.write;
+    _sync = errors.sync;
+}
+
+} // namespace lunko::testing
