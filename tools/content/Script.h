@@ -8,7 +8,7 @@
 namespace lunko::tools {
 
 using Languages = std::span<const std::string_view>;
-inline constexpr std::array<std::string_view, 5> LANGUAGES = {"en", "fr", "ar", "de", "it"};
+inline constexpr auto LANGUAGES = std::to_array<std::string_view>({"en", "fr", "ar", "de", "it"});
 
 /// The named lines of the files `<folder>/<language>/*<extension>`: narrations or texts.
 class Script {

@@ -53,14 +53,19 @@ void FigureLocationSelectionView::stopPlayer()
         _options->stop();
 }
 
-void FigureLocationSelectionView::playEnterAnimations(const std::string& figureAlias, const std::optional<std::string>&)
+void FigureLocationSelectionView::playEnterAnimations(const std::string& figureAlias,
+                                                      const std::optional<std::string>& availableLocation)
 {
     stopPlayer();
     if (const std::optional<FigureOptionsSounds> sounds = _assets->getOptionsForFigure(figureAlias))
         _options = make<FigureOptionsSoundPlayer>(_optionsSoundPlayer, *sounds);
 
-    for (const std::string& alias : _boardSet->figuresAliases())
+    for (const std::string& alias : _boardSet->figuresAliases()) {
         _hint->bone(substitute(BONE_NAME_TEMPLATE, alias))->setVisible(alias == figureAlias);
+        for (const std::string& location : _boardSet->locationsAliases())
+            _hint->bone(substitute(LOCATION_BONE_NAME_TEMPLATE, alias, location))
+                ->setVisible(location == availableLocation);
+    }
     _enterSequence->playAnimationSequence();
     _hint->display()->setVisible(true);
 }

@@ -22,7 +22,7 @@ public:
     virtual SingleEvent<>& assetsReadyEvent() = 0;
     virtual void startLoading() = 0;
 
-    /// Shows the figure's hint. Where the figure belongs is part of the hint's drawing.
+    /// Shows the figure's hint, which points at the location of its story or game.
     virtual void playEnterAnimations(const std::string& figureAlias,
                                      const std::optional<std::string>& availableLocation) = 0;
     /// Takes the hint away, and the invitations begin again.
@@ -30,10 +30,13 @@ public:
 };
 
 /// Invites the child to put a figure down, and shows a hint for one that stands in the wrong place. Its armature has
-/// the animations "enter", "idle" and "exit", which all end, and a bone for each figure.
+/// the animations "enter", "idle" and "exit", which all end, and a bone for each figure that holds one for each
+/// location: the figure's hint at that location.
 class FigureLocationSelectionView : public View, public virtual IFigureLocationSelectionView {
 public:
     static constexpr const char* BONE_NAME_TEMPLATE = "{0}_story_icon";
+    /// The figure ({0}) going to a location ({1}).
+    static constexpr const char* LOCATION_BONE_NAME_TEMPLATE = "{0}_at_{1}";
 
     void stopPlayer() override;
     void setSoundPlayer(Ref<ISoundPlayer> soundPlayer) override { _soundPlayer = std::move(soundPlayer); }

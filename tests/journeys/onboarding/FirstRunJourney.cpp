@@ -1,3 +1,4 @@
+#include "edition/settings/LunkoTownLanguagesSettings.h"
 #include "installation/Installation.h"
 #include "onboarding/FirstRun.h"
 
@@ -90,14 +91,24 @@ TEST_F(FirstRun, TheThemeBeginsOnceBetweenTheTwoAnimationsOfTheSplash)
 
 TEST_F(FirstRun, EachArrowMovesOneLanguageRoundTheList)
 {
+    // Right goes once round the languages in their order, from the first back to it, and left the other way.
+    const LunkoTownLanguagesSettings ours;
+    std::vector<std::string> round;
+    for (const LanguageModel& language : ours.supportedLanguages())
+        round.push_back(language.languageCode());
+    round.push_back(round.front());
+    const std::vector<std::string> back(round.rbegin(), round.rend());
     launch();
     arriveAt("language_menu");
-    std::vector<std::string> shown{animationOf("language_display")};
-    for (const char arrow : std::string_view("lrrrlrrrr")) {
-        tap(arrow == 'l' ? "arrow_l_bt" : "arrow_r_bt");
-        shown.push_back(animationOf("language_display"));
+
+    for (const auto& [arrow, expected] : {std::pair("arrow_r_bt", round), std::pair("arrow_l_bt", back)}) {
+        std::vector<std::string> shown{animationOf("language_display")};
+        while (shown.size() < expected.size()) {
+            tap(arrow);
+            shown.push_back(animationOf("language_display"));
+        }
+        EXPECT_EQ(shown, expected) << arrow;
     }
-    EXPECT_THAT(shown, ElementsAre("en", "it", "en", "fr", "ar", "fr", "ar", "de", "it", "en"));
     EXPECT_FALSE(settings()->selectedLanguage());
 }
 

@@ -160,6 +160,11 @@ TEST_P(EveryStoryTest, ItsFigureAnywhereElseGetsAHint)
         ASSERT_TRUE(until(11000, "_options_" + story.name()));
         EXPECT_TRUE(scene::bone(story.figure + "_story_icon"));
         EXPECT_FALSE(scene::bone(other.figure + "_story_icon"));
+        // The hint that shows is the one that runs to the story's own location.
+        std::vector<std::string> hints;
+        for (const scene::SeenArmature& hint : scene::armatures(story.figure + "_at_*"))
+            hints.push_back(hint.name);
+        EXPECT_THAT(hints, ElementsAre(story.figure + "_at_" + story.location + "_hint"));
 
         lift(story.figure, other.location);
         ASSERT_TRUE(until(3000, [&] { return !scene::bone(story.figure + "_story_icon"); }));
