@@ -85,9 +85,9 @@ void LocalContentList::createListDoneFile() const
     _fileManager->createFile(DoneFile::of(path()))->close();
 }
 
-void LocalContentList::deleteDoneFileOf(const std::string& listPath) const
+void LocalContentList::deleteDoneFileOf(const std::string& path) const
 {
-    if (const FileHandle marker = _fileManager->resolvePath(DoneFile::of(listPath)); marker.exists())
+    if (const FileHandle marker = _fileManager->resolvePath(DoneFile::of(path)); marker.exists())
         marker.storage.removeFile(marker.path);
 }
 

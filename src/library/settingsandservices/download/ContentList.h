@@ -59,13 +59,14 @@ protected:
     virtual std::string emptyListText() const = 0;
 
     const Ref<IFileManager>& fileManager() const { return _fileManager; }
+    /// Deletes the DoneFile of a file or a list, if it has one.
+    void deleteDoneFileOf(const std::string& path) const;
     /// Takes the item off another list of this kind, and deletes that list's DoneFile when the list may have held it. A
     /// list that cannot be read is set aside as this one is; a missing one stays missing.
     void forgetItemIn(const std::string& listPath, const std::string& name) const;
 
 private:
     ContentListFile listFile() const;
-    void deleteDoneFileOf(const std::string& listPath) const;
 
     Ref<IFileManager> _fileManager;
     const char* _key;
