@@ -1,4 +1,5 @@
 #include "GameJourney.h"
+#include "edition/storiesmode/StoriesModeConfigurationsProvider.h"
 #include "installation/Installation.h"
 #include "library/settingsandservices/Settings.h"
 #include "library/util/Text.h"
@@ -29,8 +30,9 @@ protected:
 
     /// Plays the run while the disk is watched, then cuts the power at many moments of it. After each cut the
     /// application must start and reach the main menu without an error, fetching again what it does not trust. Then
-    /// every file that it trusts must be whole, and the settings must be those saved last or those saved before.
-    void cutThrough(const std::function<void()>& run)
+    /// every file that it trusts must be whole, and the settings must be those saved last or those saved before. The
+    /// run may leave one file, by its path below the content's version folder, as damaged as it found it.
+    void cutThrough(const std::function<void()>& run, const std::string& damaged = "")
     {
         PowerCutDisk disk(runtime().storage().nativePath(""));
         run();
@@ -48,7 +50,7 @@ protected:
                 restart();
                 disk.layOut(files);
                 startAgain();
-                expectWhole(served);
+                expectWhole(served, damaged);
                 if (HasFailure())
                     return;
             }
@@ -134,8 +136,8 @@ private:
     }
 
     /// The device holds every file of its language as the server serves it, and each file that it marks as whole in
-    /// any language is so.
-    static void expectWhole(const std::map<std::string, std::string>& served)
+    /// any language is so; all but the damaged one.
+    static void expectWhole(const std::map<std::string, std::string>& served, const std::string& damaged)
     {
         static const std::regex MODE_FOLDER("^(stories|games)mode/");
         static const std::regex LIST("^stories/([a-z]+)_storiesmetadata\\.json$");
@@ -160,13 +162,13 @@ private:
             return nlohmann::json::parse(found->second, nullptr, false) == nlohmann::json::parse(served.at(path));
         };
         for (const auto& [path, bytes] : served) {
-            if (path != "version.json" && !std::regex_search(path, foreign)) {
+            if (path != "version.json" && path != damaged && !std::regex_search(path, foreign)) {
                 EXPECT_TRUE(holdsTheSame(path)) << path << " is not as the server serves it";
             }
         }
         for (const auto& [path, bytes] : device) {
             const std::string marked = path.substr(0, path.size() - std::strlen(".done"));
-            if (path.ends_with(".done") && served.contains(marked)) {
+            if (path.ends_with(".done") && served.contains(marked) && marked != damaged) {
                 EXPECT_TRUE(holdsTheSame(marked)) << path << " vouches for a broken file";
             }
         }
@@ -201,6 +203,25 @@ TEST_F(PowerCutJourney, DuringAnUpdateThatFetchesAStoryAgain)
     server().route("GET", ".*/stories/en_storiesmetadata.json",
                    [stories](auto&, auto& answer) { answer.set_content(stories.dump(), "application/json"); });
     cutThrough([this] { startAgain(); });
+}
+
+TEST_F(PowerCutJourney, WhileADamagedStoryIsForgotten)
+{
+    install();
+    const StoriesModeConfigurationsProvider::Story first = StoriesModeConfigurationsProvider::STORIES[0];
+    const std::string story = substitute("stories/{0}_{1}/", first.figure, first.location);
+    const nlohmann::json document =
+        nlohmann::json::parse(runtime().storage().read(CONTENT_ROOT + "storiesmode/" + story + "metadata.json"));
+    const std::string clip = story + "video/" + document["video"].get<std::string>() + ".mp4";
+    runtime().storage().removeFile(CONTENT_ROOT + "storiesmode/" + clip);
+    cutThrough(
+        [&] {
+            launchInto(Mode::Stories);
+            require(until(5000, "80_start"));
+            visit(first.figure, first.location);
+            require(until(1000, "is fetched again at the next start"));
+        },
+        clip);
 }
 
 TEST_F(PowerCutJourney, WhileALevelIsSaved)
