@@ -17,10 +17,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using Names = PowerCutDisk::Names;
+using ::testing::IsEmpty;
 
 constexpr const char* SETTINGS_FILE = "PRIVATE_LUNKO_SHARED_OBJECT_NAME.json";
+const std::string VERSION_FILE = CONTENT_ROOT + "version.json";
 /// How many cuts each way of keeping names tries, spread over the run, beside those around each change to the version
-/// file or the settings. Each starts the application again.
+/// file or the settings, just after each save of the settings and at the end. Each starts the application again.
 constexpr std::size_t CUTS_A_RUN = 24;
 
 /// The power goes off at moments spread through a run, and each time the device starts again on what its disk kept.
@@ -30,8 +32,9 @@ protected:
 
     /// Plays the run while the disk is watched, then cuts the power at many moments of it. After each cut the
     /// application must start and reach the main menu without an error, fetching again what it does not trust. Then
-    /// every file that it trusts must be whole, and the settings must be those saved last or those saved before. The
-    /// run may leave one file, by its path below the content's version folder, as damaged as it found it.
+    /// every file that it trusts must be whole, and the settings must be those saved last or those saved before. Once
+    /// a run that puts a new version file in place has done so and synced its folder, or has ended, nothing is fetched
+    /// again. The run may leave one file, by its path below the content's version folder, as damaged as it found it.
     void cutThrough(const std::function<void()>& run, const std::string& damaged = "")
     {
         PowerCutDisk disk(runtime().storage().nativePath(""));
@@ -40,17 +43,24 @@ protected:
         expectEveryChangeHeard(disk);
         const std::map<std::string, std::string> served = servedFiles();
         const auto saves = disk.savesAt(SETTINGS_FILE);
+        const std::optional<std::size_t> settled = settledFrom(disk);
 
         for (const Names names : {Names::Synced, Names::AheadOfData}) {
-            for (const std::size_t cut : chooseCuts(disk, names)) {
+            for (const std::size_t cut : chooseCuts(disk, names, saves)) {
                 const PowerCutDisk::Files files = disk.filesAfterCut(cut, names);
                 SCOPED_TRACE(substitute("A cut {0} ({1} of {2}), keeping {3} names", disk.describe(cut), cut,
                                         disk.changeCount(), names == Names::Synced ? "synced" : "all"));
                 expectSettingsOfTheLastSaveOrTheOneBefore(files, saves, cut);
                 restart();
                 disk.layOut(files);
+                server().journal().clear();
                 startAgain();
                 expectWhole(served, damaged);
+                if (settled && cut >= *settled) {
+                    EXPECT_THAT(contentFetched(), IsEmpty())
+                        << "nothing is fetched again once the run has put the version file in place and synced its "
+                           "folder, or has ended";
+                }
                 if (HasFailure())
                     return;
             }
@@ -83,14 +93,20 @@ private:
     }
 
     /// Of the cuts that leave different files, `CUTS_A_RUN` evenly apart with the first and the last, and those just
-    /// before and after each change to the version file or the settings.
-    static std::set<std::size_t> chooseCuts(const PowerCutDisk& disk, Names names)
+    /// before and after each change to the version file or the settings. Then, since what the settings may hold
+    /// depends on how many saves came before, though the disk may be the same, the cut just after each save; and the
+    /// end of the run.
+    static std::set<std::size_t> chooseCuts(const PowerCutDisk& disk, Names names,
+                                            const std::vector<std::pair<std::size_t, std::string>>& saves)
     {
         const std::vector<std::size_t> distinct = disk.distinctCuts(names);
-        std::set<std::size_t> cuts;
+        std::set<std::size_t> cuts{disk.changeCount()};
         for (std::size_t index = 0; index < CUTS_A_RUN; ++index)
             cuts.insert(distinct[index * (distinct.size() - 1) / (CUTS_A_RUN - 1)]);
-        for (const std::string& path : {CONTENT_ROOT + "version.json", std::string(SETTINGS_FILE)}) {
+        for (const auto& [change, bytes] : saves)
+            if (change > 0)
+                cuts.insert(change + 1);
+        for (const std::string& path : {VERSION_FILE, std::string(SETTINGS_FILE)}) {
             for (const std::size_t change : disk.changesAt(path)) {
                 const auto after = std::ranges::upper_bound(distinct, change);
                 if (after != distinct.begin())
@@ -100,6 +116,28 @@ private:
             }
         }
         return cuts;
+    }
+
+    /// The first cut after the last change to the version file and the next sync of its folder, or the end of the run
+    /// if none follows; none when the run leaves the version file alone.
+    static std::optional<std::size_t> settledFrom(const PowerCutDisk& disk)
+    {
+        const std::vector<std::size_t> changes = disk.changesAt(VERSION_FILE);
+        if (changes.empty())
+            return std::nullopt;
+        const std::vector<std::size_t> folder = disk.changesAt(fs::path(VERSION_FILE).parent_path().string());
+        const auto synced = std::ranges::upper_bound(folder, changes.back());
+        return synced == folder.end() ? disk.changeCount() : *synced + 1;
+    }
+
+    /// What the device has asked the server for of its content since the journal was cleared, but the version file.
+    std::vector<std::string> contentFetched()
+    {
+        std::vector<std::string> fetched;
+        for (const nlohmann::json& request : server().journal().entries())
+            if (const std::string path = request["path"]; path.starts_with("/4/") && path != "/4/version.json")
+                fetched.push_back(path);
+        return fetched;
     }
 
     static void expectSettingsOfTheLastSaveOrTheOneBefore(const PowerCutDisk::Files& files,
