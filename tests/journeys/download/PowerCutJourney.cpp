@@ -1,4 +1,5 @@
 #include "GameJourney.h"
+#include "edition/storiesmode/StoriesModeConfigurationsProvider.h"
 #include "installation/Installation.h"
 #include "library/settingsandservices/Settings.h"
 #include "library/util/Text.h"
@@ -16,10 +17,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using Names = PowerCutDisk::Names;
+using ::testing::IsEmpty;
 
 constexpr const char* SETTINGS_FILE = "PRIVATE_LUNKO_SHARED_OBJECT_NAME.json";
+const std::string VERSION_FILE = CONTENT_ROOT + "version.json";
 /// How many cuts each way of keeping names tries, spread over the run, beside those around each change to the version
-/// file or the settings. Each starts the application again.
+/// file or the settings, just after each save of the settings and at the end. Each starts the application again.
 constexpr std::size_t CUTS_A_RUN = 24;
 
 /// The power goes off at moments spread through a run, and each time the device starts again on what its disk kept.
@@ -29,8 +32,10 @@ protected:
 
     /// Plays the run while the disk is watched, then cuts the power at many moments of it. After each cut the
     /// application must start and reach the main menu without an error, fetching again what it does not trust. Then
-    /// every file that it trusts must be whole, and the settings must be those saved last or those saved before.
-    void cutThrough(const std::function<void()>& run)
+    /// every file that it trusts must be whole, and the settings must be those saved last or those saved before. Once
+    /// a run that puts a new version file in place has done so and synced its folder, or has ended, nothing is fetched
+    /// again. The run may leave one file, by its path below the content's version folder, as damaged as it found it.
+    void cutThrough(const std::function<void()>& run, const std::string& damaged = "")
     {
         PowerCutDisk disk(runtime().storage().nativePath(""));
         run();
@@ -38,17 +43,24 @@ protected:
         expectEveryChangeHeard(disk);
         const std::map<std::string, std::string> served = servedFiles();
         const auto saves = disk.savesAt(SETTINGS_FILE);
+        const std::optional<std::size_t> settled = settledFrom(disk);
 
         for (const Names names : {Names::Synced, Names::AheadOfData}) {
-            for (const std::size_t cut : chooseCuts(disk, names)) {
+            for (const std::size_t cut : chooseCuts(disk, names, saves)) {
                 const PowerCutDisk::Files files = disk.filesAfterCut(cut, names);
                 SCOPED_TRACE(substitute("A cut {0} ({1} of {2}), keeping {3} names", disk.describe(cut), cut,
                                         disk.changeCount(), names == Names::Synced ? "synced" : "all"));
                 expectSettingsOfTheLastSaveOrTheOneBefore(files, saves, cut);
                 restart();
                 disk.layOut(files);
+                server().journal().clear();
                 startAgain();
-                expectWhole(served);
+                expectWhole(served, damaged);
+                if (settled && cut >= *settled) {
+                    EXPECT_THAT(contentFetched(), IsEmpty())
+                        << "nothing is fetched again once the run has put the version file in place and synced its "
+                           "folder, or has ended";
+                }
                 if (HasFailure())
                     return;
             }
@@ -81,14 +93,20 @@ private:
     }
 
     /// Of the cuts that leave different files, `CUTS_A_RUN` evenly apart with the first and the last, and those just
-    /// before and after each change to the version file or the settings.
-    static std::set<std::size_t> chooseCuts(const PowerCutDisk& disk, Names names)
+    /// before and after each change to the version file or the settings. Then, since what the settings may hold
+    /// depends on how many saves came before, though the disk may be the same, the cut just after each save; and the
+    /// end of the run.
+    static std::set<std::size_t> chooseCuts(const PowerCutDisk& disk, Names names,
+                                            const std::vector<std::pair<std::size_t, std::string>>& saves)
     {
         const std::vector<std::size_t> distinct = disk.distinctCuts(names);
-        std::set<std::size_t> cuts;
+        std::set<std::size_t> cuts{disk.changeCount()};
         for (std::size_t index = 0; index < CUTS_A_RUN; ++index)
             cuts.insert(distinct[index * (distinct.size() - 1) / (CUTS_A_RUN - 1)]);
-        for (const std::string& path : {CONTENT_ROOT + "version.json", std::string(SETTINGS_FILE)}) {
+        for (const auto& [change, bytes] : saves)
+            if (change > 0)
+                cuts.insert(change + 1);
+        for (const std::string& path : {VERSION_FILE, std::string(SETTINGS_FILE)}) {
             for (const std::size_t change : disk.changesAt(path)) {
                 const auto after = std::ranges::upper_bound(distinct, change);
                 if (after != distinct.begin())
@@ -98,6 +116,28 @@ private:
             }
         }
         return cuts;
+    }
+
+    /// The first cut after the last change to the version file and the next sync of its folder, or the end of the run
+    /// if none follows; none when the run leaves the version file alone.
+    static std::optional<std::size_t> settledFrom(const PowerCutDisk& disk)
+    {
+        const std::vector<std::size_t> changes = disk.changesAt(VERSION_FILE);
+        if (changes.empty())
+            return std::nullopt;
+        const std::vector<std::size_t> folder = disk.changesAt(fs::path(VERSION_FILE).parent_path().string());
+        const auto synced = std::ranges::upper_bound(folder, changes.back());
+        return synced == folder.end() ? disk.changeCount() : *synced + 1;
+    }
+
+    /// What the device has asked the server for of its content since the journal was cleared, but the version file.
+    std::vector<std::string> contentFetched()
+    {
+        std::vector<std::string> fetched;
+        for (const nlohmann::json& request : server().journal().entries())
+            if (const std::string path = request["path"]; path.starts_with("/4/") && path != "/4/version.json")
+                fetched.push_back(path);
+        return fetched;
     }
 
     static void expectSettingsOfTheLastSaveOrTheOneBefore(const PowerCutDisk::Files& files,
@@ -134,8 +174,8 @@ private:
     }
 
     /// The device holds every file of its language as the server serves it, and each file that it marks as whole in
-    /// any language is so.
-    static void expectWhole(const std::map<std::string, std::string>& served)
+    /// any language is so; all but the damaged one.
+    static void expectWhole(const std::map<std::string, std::string>& served, const std::string& damaged)
     {
         static const std::regex MODE_FOLDER("^(stories|games)mode/");
         static const std::regex LIST("^stories/([a-z]+)_storiesmetadata\\.json$");
@@ -160,13 +200,13 @@ private:
             return nlohmann::json::parse(found->second, nullptr, false) == nlohmann::json::parse(served.at(path));
         };
         for (const auto& [path, bytes] : served) {
-            if (path != "version.json" && !std::regex_search(path, foreign)) {
+            if (path != "version.json" && path != damaged && !std::regex_search(path, foreign)) {
                 EXPECT_TRUE(holdsTheSame(path)) << path << " is not as the server serves it";
             }
         }
         for (const auto& [path, bytes] : device) {
             const std::string marked = path.substr(0, path.size() - std::strlen(".done"));
-            if (path.ends_with(".done") && served.contains(marked)) {
+            if (path.ends_with(".done") && served.contains(marked) && marked != damaged) {
                 EXPECT_TRUE(holdsTheSame(marked)) << path << " vouches for a broken file";
             }
         }
@@ -201,6 +241,25 @@ TEST_F(PowerCutJourney, DuringAnUpdateThatFetchesAStoryAgain)
     server().route("GET", ".*/stories/en_storiesmetadata.json",
                    [stories](auto&, auto& answer) { answer.set_content(stories.dump(), "application/json"); });
     cutThrough([this] { startAgain(); });
+}
+
+TEST_F(PowerCutJourney, WhileADamagedStoryIsForgotten)
+{
+    install();
+    const StoriesModeConfigurationsProvider::Story first = StoriesModeConfigurationsProvider::STORIES[0];
+    const std::string story = substitute("stories/{0}_{1}/", first.figure, first.location);
+    const nlohmann::json document =
+        nlohmann::json::parse(runtime().storage().read(CONTENT_ROOT + "storiesmode/" + story + "metadata.json"));
+    const std::string clip = story + "video/" + document["video"].get<std::string>() + ".mp4";
+    runtime().storage().removeFile(CONTENT_ROOT + "storiesmode/" + clip);
+    cutThrough(
+        [&] {
+            launchInto(Mode::Stories);
+            require(until(5000, "80_start"));
+            visit(first.figure, first.location);
+            require(until(1000, "is fetched again at the next start"));
+        },
+        clip);
 }
 
 TEST_F(PowerCutJourney, WhileALevelIsSaved)

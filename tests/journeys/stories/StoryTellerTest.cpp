@@ -17,6 +17,7 @@ using nlohmann::json;
 using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
@@ -115,6 +116,29 @@ protected:
     {
         require(until(30000, [] { return scene::armature("select_story_icon").has_value(); }));
         wait(600);
+    }
+
+    /// Starts the application again on the same storage, through the download and the tutorial into the stories mode.
+    void enterAgain()
+    {
+        launch();
+        tapWithin(60000, "v_btn");
+        require(until(60000, "130_please_press_button"));
+        press();
+        require(until(10000, "MainTutorial"));
+        playTutorial();
+        chooseMode(Mode::Stories);
+        require(until(5000, "80_start"));
+    }
+
+    /// What the device has asked the server for in the story's folder since the journal was last cleared.
+    std::vector<std::string> fetchedOf(const Story& story)
+    {
+        std::vector<std::string> fetched;
+        for (const json& request : server().journal().entries())
+            if (request["path"].get<std::string>().find("/stories/" + story.name() + '/') != std::string::npos)
+                fetched.push_back(request["path"]);
+        return fetched;
     }
 };
 
@@ -238,25 +262,71 @@ TEST_F(StoryTellerTest, AStoryThatCannotBePlayedIsFetchedAgainAtTheNextStartAndT
     EXPECT_TRUE(runtime().storage().exists(FIRST.folder() + "video/" + good["video"].get<std::string>() + ".mp4"));
 
     server().journal().clear();
-    launch();
-    tapWithin(60000, "v_btn");
-    require(until(60000, "130_please_press_button"));
-    press();
-    require(until(10000, "MainTutorial"));
-    playTutorial();
-    chooseMode(Mode::Stories);
-    require(until(5000, "80_start"));
+    enterAgain();
     start(FIRST);
     watch(good);
 
     EXPECT_EQ(documentOf(FIRST), good);
     EXPECT_TRUE(runtime().storage().exists(list + ".done"));
-    std::vector<std::string> fetched;
-    for (const json& request : server().journal().entries())
-        if (request["path"].get<std::string>().find("/stories/" + FIRST.name() + '/') != std::string::npos)
-            fetched.push_back(request["path"]);
-    EXPECT_THAT(fetched, ElementsAre(HasSubstr("metadata.json"))) << "its files are all there";
+    EXPECT_THAT(fetchedOf(FIRST), ElementsAre(HasSubstr("metadata.json"))) << "its files are all there";
 }
+
+/// Files of the first story that it cannot be played without, by their paths in the story's folder, in the order of
+/// their download.
+struct LostFiles {
+    const char* kind;
+    std::vector<std::string> (*pathsIn)(const json& story);
+
+    friend std::ostream& operator<<(std::ostream& out, const LostFiles& files) { return out << files.kind; }
+};
+
+std::string clipOf(const json& story)
+{
+    return "video/" + story["video"].get<std::string>() + ".mp4";
+}
+std::string narrationOf(const json& story)
+{
+    return "narration_en/" + story["video"].get<std::string>() + "_en.mp3";
+}
+
+const LostFiles LOST_FILES[] = {
+    {"Clip", [](const json& story) { return std::vector{clipOf(story)}; }},
+    {"Narration", [](const json& story) { return std::vector{narrationOf(story)}; }},
+    {"TransitionNarration",
+     [](const json& story) { return std::vector{"t_en/" + story["next"]["audio"].get<std::string>() + "_en.mp3"}; }},
+    {"ClipAndNarration",
+     [](const json& story) {
+         return std::vector{clipOf(story), narrationOf(story)};
+     }},
+};
+
+class LostFileTest : public StoryTellerTest, public ::testing::WithParamInterface<LostFiles> {};
+
+TEST_P(LostFileTest, AStoryWhoseFileIsGoneFetchesItAgainAtTheNextStartAndThenPlays)
+{
+    enter();
+    const json story = documentOf(FIRST);
+    std::vector<::testing::Matcher<std::string>> fetched{HasSubstr("metadata.json")};
+    for (const std::string& lost : GetParam().pathsIn(story)) {
+        ASSERT_TRUE(runtime().storage().exists(FIRST.folder() + lost + ".done"));
+        runtime().storage().removeFile(FIRST.folder() + lost);
+        fetched.push_back(HasSubstr('/' + lost));
+    }
+
+    visit(FIRST.figure, FIRST.location);
+    EXPECT_THAT(events(EventKind::Log), Contains(AllOf(HasSubstr("WARNING"), HasSubstr("next start"),
+                                                       HasSubstr(GetParam().pathsIn(story).front()))));
+    EXPECT_FALSE(isClipShowing());
+
+    server().journal().clear();
+    enterAgain();
+    EXPECT_THAT(fetchedOf(FIRST), ElementsAreArray(fetched));
+    start(FIRST);
+    watch(story);
+    expectShown(story["next"]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stories, LostFileTest, ::testing::ValuesIn(LOST_FILES), ::testing::PrintToStringParamName());
 
 TEST_F(StoryTellerTest, AChoiceWithAMissingNarrationAndUnknownAliasesStillShowsTheRest)
 {

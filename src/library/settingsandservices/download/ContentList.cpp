@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace lunko {
 namespace {
 
@@ -25,7 +27,7 @@ json readList(const FileHandle& file, const char* key)
 
 /// A failure leaves the old list whole. Unlike `Storage::save` it does not wait for its bytes to reach the disk, which,
 /// once for every item, would take as long as the download: they go there with the files that the list vouches for,
-/// before the version file is put in place.
+/// before the version file is put in place. What takes an item off a list deletes the list's DoneFile first.
 void writeList(const FileHandle& file, std::string_view text)
 {
     const std::string aside = file.path + ".new";
@@ -51,6 +53,11 @@ Reading readingOf(const ContentListFile& list, const FileHandle& file)
         file.storage.setAside(file.path);
         return Reading::SetAside;
     }
+}
+
+bool isListed(const ContentListFile& list, const std::string& name)
+{
+    return std::ranges::any_of(list.items(), [&](const ContentItem& item) { return item.name == name; });
 }
 
 } // namespace
@@ -85,9 +92,9 @@ void LocalContentList::createListDoneFile() const
     _fileManager->createFile(DoneFile::of(path()))->close();
 }
 
-void LocalContentList::deleteDoneFileOf(const std::string& listPath) const
+void LocalContentList::deleteDoneFileOf(const std::string& path) const
 {
-    if (const FileHandle marker = _fileManager->resolvePath(DoneFile::of(listPath)); marker.exists())
+    if (const FileHandle marker = _fileManager->resolvePath(DoneFile::of(path)); marker.exists())
         marker.storage.removeFile(marker.path);
 }
 
@@ -98,8 +105,14 @@ void LocalContentList::forgetItemIn(const std::string& listPath, const std::stri
         return;
     const ContentListFile list(file, _key);
     const Reading reading = readingOf(list, file);
-    if (reading == Reading::SetAside || (reading == Reading::List && list.remove(name)))
+    if (reading == Reading::SetAside) {
         deleteDoneFileOf(listPath);
+    } else if (reading == Reading::List && isListed(list, name)) {
+        // The new list's bytes are not synced when it replaces the old one, so the DoneFile goes first: a loss of power
+        // in between must not leave it vouching for an empty list.
+        deleteDoneFileOf(listPath);
+        list.remove(name);
+    }
 }
 
 ContentListFile LocalContentList::listFile() const

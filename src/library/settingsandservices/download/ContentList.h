@@ -48,24 +48,26 @@ protected:
     void createListDoneFile() const;
     void deleteListDoneFile() const { deleteDoneFileOf(path()); }
     /// Takes an item off this list and leaves the list incomplete, whether or not the item was listed, so that the next
-    /// download fetches it again.
+    /// download fetches it again. The DoneFile goes first, as in `forgetItemIn`.
     void forgetItem(const std::string& name) const
     {
-        listFile().remove(name);
         deleteListDoneFile();
+        listFile().remove(name);
     }
 
     virtual std::string path() const = 0;
     virtual std::string emptyListText() const = 0;
 
     const Ref<IFileManager>& fileManager() const { return _fileManager; }
-    /// Takes the item off another list of this kind, and deletes that list's DoneFile when the list may have held it. A
-    /// list that cannot be read is set aside as this one is; a missing one stays missing.
+    /// Deletes the DoneFile of a file or a list, if it has one.
+    void deleteDoneFileOf(const std::string& path) const;
+    /// Takes the item off another list of this kind, and deletes that list's DoneFile, before the list is replaced,
+    /// when the list may have held it. A list that cannot be read is set aside as this one is; a missing one stays
+    /// missing.
     void forgetItemIn(const std::string& listPath, const std::string& name) const;
 
 private:
     ContentListFile listFile() const;
-    void deleteDoneFileOf(const std::string& listPath) const;
 
     Ref<IFileManager> _fileManager;
     const char* _key;

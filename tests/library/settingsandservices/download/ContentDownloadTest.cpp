@@ -5,6 +5,7 @@
 #include "library/settingsandservices/download/IAssetsDownloadManager.h"
 #include "library/settingsandservices/localization/Languages.h"
 #include "settingsandservices/download/ContentTest.h"
+#include "support/PowerCutDisk.h"
 #include "tools/common/Files.h"
 #include "tools/desktop/ChildProcess.h"
 #include "tools/server/FileResponse.h"
@@ -347,6 +348,29 @@ TEST_F(ContentDownloadTest, ALanguageThatLosesAModuleToAnUpdateFetchesItAgain)
     ASSERT_EQ(start(), "ready");
     EXPECT_EQ(screen->total, 2);
     expectSameTree(published, "none");
+}
+
+TEST_F(ContentDownloadTest, AModuleThatAnotherLanguageLosesLeavesNoMarkerOverItsListAtAnyCut)
+{
+    for (const char* language : {"de", "en"}) {
+        choose(language);
+        ASSERT_EQ(start(), "ready");
+    }
+    const std::string german = "languages/de_languagesmetadata.json";
+    const std::string before = onDevice().at(german);
+    publish({{"version.json", R"({"contentversion": 4003})"},
+             {"languages/en_languagesmetadata.json", R"({"modules":{"m":2,"my module":1}})"}});
+    PowerCutDisk disk(runtime().storage().nativePath(ROOT));
+    ASSERT_EQ(start(), "ready");
+    disk.stopListening();
+    ASSERT_FALSE(disk.changesAt(german).empty());
+
+    for (const auto names : {PowerCutDisk::Names::Synced, PowerCutDisk::Names::AheadOfData})
+        for (const std::size_t cut : disk.distinctCuts(names))
+            if (const PowerCutDisk::Files files = disk.filesAfterCut(cut, names); files.contains(german + ".done")) {
+                const auto& list = files.at(german);
+                EXPECT_EQ(list ? *list : "", before) << "a cut " << disk.describe(cut);
+            }
 }
 
 TEST_F(ContentDownloadTest, AnotherLanguagesListThatCannotBeReadIsSetAsideAndThatLanguageFetchesAgain)

@@ -25,22 +25,23 @@ StoryParser::StoryParser(Ref<IStoryTreeWalker> treeWalker, Ref<IFileManager> fil
 Ref<VideoNode> StoryParser::storyForStoryName(const std::string& storyName) const
 {
     LOGGER.debug("Loading story: {0}", storyName);
+    std::vector<std::string> missingFiles;
     try {
-        return parse(storyName);
+        return parse(storyName, missingFiles);
     } catch (const Error& error) {
         LOGGER.warning("Story {0} cannot be played, and is fetched again at the next start: {1}", storyName,
                        error.what());
-        _storiesList->forgetStory(storyName);
+        _storiesList->forgetStory(storyName, missingFiles);
         throw UnplayableStoryError(error.what(), error.id());
     }
 }
 
-Ref<VideoNode> StoryParser::parse(const std::string& storyName) const
+Ref<VideoNode> StoryParser::parse(const std::string& storyName, std::vector<std::string>& missingFiles) const
 {
     LOGGER.debug("Loading metadata for story: {0}", storyName);
     const nlohmann::json document = readJsonFile(_fileManager->resolvePath(
         _storiesDirectories->absolutePathForStory(storyName) + _storiesDirectories->metadataFileName()));
-    validate(document, storyName);
+    validate(document, storyName, missingFiles);
 
     LOGGER.debug("Building static story from dynamic tree");
     DynamicToStaticStoryVisitor builder;
@@ -48,12 +49,14 @@ Ref<VideoNode> StoryParser::parse(const std::string& storyName) const
     return builder.staticStoryTree();
 }
 
-void StoryParser::validate(const nlohmann::json& document, const std::string& storyName) const
+void StoryParser::validate(const nlohmann::json& document, const std::string& storyName,
+                           std::vector<std::string>& missingFiles) const
 {
     LOGGER.debug("Validating story's dynamic tree");
     ValidationStoryVisitor validator(_storiesDirectories, storyName);
     validator.setFilesManager(_fileManager);
     _treeWalker->walk(document, validator);
+    missingFiles = validator.missingFiles();
     if (!validator.errors().empty())
         throw Error(substitute("Story Parser: story: {0} validation found errors: {1}", storyName,
                                joinTexts(validator.errors())));

@@ -32,8 +32,10 @@ public:
     Ref<VideoNode> storyForStoryName(const std::string& storyName) const override;
 
 private:
-    Ref<VideoNode> parse(const std::string& storyName) const;
-    void validate(const nlohmann::json& document, const std::string& storyName) const;
+    /// Leaves the paths of the files that the story names and the device lacks in `missingFiles`.
+    Ref<VideoNode> parse(const std::string& storyName, std::vector<std::string>& missingFiles) const;
+    void validate(const nlohmann::json& document, const std::string& storyName,
+                  std::vector<std::string>& missingFiles) const;
 
     Ref<IStoryTreeWalker> _treeWalker;
     Ref<IFileManager> _fileManager;

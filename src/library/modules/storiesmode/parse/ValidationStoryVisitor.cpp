@@ -71,8 +71,11 @@ void ValidationStoryVisitor::testFile(const json& node, const char* key, PathOfF
     const std::string name = StoryDocument::textOf(node, key);
     const bool hasPath = isPlainName(name);
     const std::string file = hasPath ? ((*_storiesDirectories).*pathOfFile)(_storyName, name) : name;
-    if (!hasPath || !_filesManager->fileExists(file))
-        addError(node, "File not found: " + file);
+    if (hasPath && _filesManager->fileExists(file))
+        return;
+    if (hasPath)
+        _missingFiles.push_back(file);
+    addError(node, "File not found: " + file);
 }
 
 void ValidationStoryVisitor::addError(const json& node, std::string message)

@@ -31,6 +31,8 @@ public:
     void setFilesManager(Ref<IFileManager> filesManager) { _filesManager = std::move(filesManager); }
     /// In the order of the walk; empty for a valid story.
     const std::vector<ValidationError>& errors() const { return _errors; }
+    /// The paths of the files that it names and that are not on the device, in the order of the walk.
+    const std::vector<std::string>& missingFiles() const { return _missingFiles; }
 
     void visitChoiceNode(const nlohmann::json& choice) override;
     void visitVideoNode(const nlohmann::json& clip) override;
@@ -47,6 +49,7 @@ private:
     std::string _storyName;
     Ref<IFileManager> _filesManager;
     std::vector<ValidationError> _errors;
+    std::vector<std::string> _missingFiles;
 };
 
 } // namespace lunko

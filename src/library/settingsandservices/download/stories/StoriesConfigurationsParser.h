@@ -25,8 +25,9 @@ public:
     virtual void deleteDoneFile() = 0;
 
     /// Takes a story that cannot be played off the list and leaves the list incomplete, so that the next start fetches
-    /// it again like any story that is missing. Its files stay, and those that are whole are not fetched again.
-    virtual void forgetStory(const std::string& storyName) = 0;
+    /// it again like any story that is missing. Its files stay, and those that are whole are not fetched again; the
+    /// DoneFiles of those at `missingFiles`, paths that the device has found missing, go first, so that they are.
+    virtual void forgetStory(const std::string& storyName, const std::vector<std::string>& missingFiles) = 0;
 };
 
 class StoriesConfigurationsParser final : public LocalContentList, public IStoriesConfigurationsParser {
@@ -43,7 +44,12 @@ public:
     void handleAllStoriesDownloaded() override { createListDoneFile(); }
     void deleteDoneFile() override { deleteListDoneFile(); }
 
-    void forgetStory(const std::string& storyName) override { forgetItem(storyName); }
+    void forgetStory(const std::string& storyName, const std::vector<std::string>& missingFiles) override
+    {
+        for (const std::string& file : missingFiles)
+            deleteDoneFileOf(file);
+        forgetItem(storyName);
+    }
 
 private:
     std::string path() const override { return _directories->relativePathForStoriesMetadataFile(); }
