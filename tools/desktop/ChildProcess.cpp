@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <thread>
@@ -140,12 +141,20 @@ std::string ChildProcess::errors() const
 
 std::chrono::nanoseconds ChildProcess::timeKeptWaiting() const
 {
-    // The time on a processor, the time ready to run and the number of turns, in nanoseconds.
-    std::ifstream statistics(fmt::format("/proc/{}/schedstat", _id));
-    std::int64_t running = 0;
-    std::int64_t waiting = 0;
-    statistics >> running >> waiting;
-    return std::chrono::nanoseconds(statistics ? waiting : 0);
+    // Threads come and go, so each adds what it waited since it was last seen, and what one that ended waited stays.
+    std::error_code error;
+    for (const auto& thread : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", _id), error)) {
+        // The time on a processor and the time ready to run, in nanoseconds, then the number of turns.
+        std::ifstream statistics(thread.path() / "schedstat");
+        std::int64_t running = 0;
+        std::int64_t waiting = 0;
+        if (statistics >> running >> waiting) {
+            std::int64_t& seen = _waitingSeen[thread.path().filename()];
+            _waited += std::chrono::nanoseconds(std::max<std::int64_t>(waiting - seen, 0));
+            seen = waiting;
+        }
+    }
+    return _waited;
 }
 
 std::optional<std::string> ChildProcess::waitForLine(std::string_view text)

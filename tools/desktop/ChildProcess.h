@@ -38,8 +38,8 @@ public:
     static std::string run(const std::vector<std::string>& command, const Environment& environment = {});
 
     pid_t id() const { return _id; }
-    /// How long its main thread has been ready to run without a processor to run on; nothing when the system does not
-    /// say.
+    /// How long its threads, added up, have been ready to run without a processor to run on, as far as has been seen;
+    /// it never goes down, and stays at nothing when the system does not say.
     std::chrono::nanoseconds timeKeptWaiting() const;
     void writeLine(std::string_view line);
 
@@ -65,6 +65,8 @@ private:
     pid_t _id = 0;
     std::optional<int> _exitStatus;
     std::size_t _searchFrom = 0;
+    mutable std::map<std::string, std::int64_t> _waitingSeen;
+    mutable std::chrono::nanoseconds _waited{0};
 };
 
 } // namespace lunko::tools
