@@ -90,7 +90,7 @@ void DesktopTest::onWindow(const std::string& command, std::vector<std::string> 
 AssertionResult DesktopTest::until(const std::function<bool()>& condition)
 {
     bool holds = false;
-    tools::waitUntil([&] { return (holds = condition()) || program().exitStatus(); });
+    tools::waitUntil([&] { return (holds = condition()) || program().exitStatus(); }, &program());
     return holds ? AssertionSuccess() : AssertionFailure() << "it never happened";
 }
 

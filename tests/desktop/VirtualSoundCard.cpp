@@ -35,9 +35,11 @@ VirtualSoundCard::VirtualSoundCard()
                    {"PULSE_STATE_PATH", _folder.path()}},
       _server(serverCommand(_folder / "socket"), _environment)
 {
-    tools::waitUntil([this] {
-        return _server.exitStatus() || ChildProcess({"pactl", "info"}, _environment).waitForExit() == 0;
-    });
+    tools::waitUntil(
+        [this] {
+            return _server.exitStatus() || ChildProcess({"pactl", "info"}, _environment).waitForExit() == 0;
+        },
+        &_server);
     if (_server.exitStatus())
         throw std::runtime_error("pulseaudio did not start: " + _server.errors());
     ChildProcess::run({"pactl", "set-default-sink", "speaker"}, _environment);

@@ -1,7 +1,7 @@
 #include "tools/common/TemporaryFolder.h"
 #include "tools/desktop/ChildProcess.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace lunko::testing {
 namespace {
@@ -18,6 +18,8 @@ TEST(QtPlatformTest, TheApplicationRunsOnPlatformsWithoutAScreenUntilItIsClosed)
 
         tools::ChildProcess program({LUNKO_PROGRAM}, environment);
         EXPECT_TRUE(program.waitForLine("The GPU context has been created")) << platform << ": " << program.errors();
+        EXPECT_THAT(program.output(), ::testing::StartsWith("DEBUG LunkoTown: Startup\nDEBUG LunkoTown: Creating"));
+        EXPECT_THAT(program.output(), ::testing::Not(::testing::HasSubstr("\n\n")));
         EXPECT_EQ(program.terminate(), 0) << platform << ": " << program.errors();
     }
 }

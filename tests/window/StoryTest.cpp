@@ -31,7 +31,8 @@ constexpr double SECONDS_A_COLOUR = 0.5;
 constexpr double CLIP_SECONDS = 150;
 constexpr int COLOUR_TOLERANCE = 40;
 constexpr float HEARD = 0.01F;
-/// What a frame of the clip, or of the sound card, may be late by.
+/// What a frame of the clip, or of the sound card, may be late by, beyond the time that the application was kept from a
+/// processor.
 constexpr double LEEWAY = 0.15;
 
 /// The application itself, playing a clip of its own in place of the story's first.
@@ -135,17 +136,25 @@ TEST_P(WindowStoryTest, AClipPlaysSmoothlyWithItsNarrationAndIsSkipped)
     ASSERT_NO_FATAL_FAILURE(startClip());
 
     // Each colour comes half a second after the one before, so the picture neither stalls nor races, and the narration
-    // begins with the first. A colour came between the last look that missed it and the first that saw it.
+    // begins with the first. A colour came between the last look that missed it and the first that saw it. Each look
+    // also notes how long the application has been kept from a processor, which a frame may be late by as well.
+    struct Look {
+        Clock::time_point time;
+        std::chrono::nanoseconds keptWaiting;
+    };
     struct Arrival {
-        Clock::time_point after;
-        Clock::time_point before;
+        Look after;
+        Look before;
     };
     std::vector<Arrival> arrivals(COLOURS.size());
     std::optional<Clock::time_point> narrationBegan;
-    Clock::time_point lastLook = Clock::now();
+    const auto lookNow = [this] { return Look{Clock::now(), program().timeKeptWaiting()}; };
+    const Look first = lookNow();
+    Look lastLook = first;
+    Look narrationHeard = first;
     int shown = -1;
     ASSERT_TRUE(until([&] {
-        const Clock::time_point look = Clock::now();
+        const Look look = lookNow();
         const int colour = colourShown(display().screenshot());
         if (colour > shown) {
             EXPECT_EQ(colour, shown + 1) << "a colour was missed";
@@ -153,17 +162,24 @@ TEST_P(WindowStoryTest, AClipPlaysSmoothlyWithItsNarrationAndIsSkipped)
             shown = colour;
         }
         lastLook = look;
-        if (shown >= 0 && !narrationBegan)
-            narrationBegan = soundOnset();
+        if (shown >= 0 && !narrationBegan && (narrationBegan = soundOnset()))
+            narrationHeard = look;
         return shown + 1 == std::ssize(COLOURS) && narrationBegan;
     }));
     const auto seconds = [](Clock::duration duration) { return std::chrono::duration<double>(duration).count(); };
+    const auto leeway = [&](const Look& from, const Look& to) {
+        return LEEWAY + seconds(to.keptWaiting - from.keptWaiting);
+    };
     for (std::size_t i = 1; i < COLOURS.size(); ++i) {
-        EXPECT_LE(seconds(arrivals[i].after - arrivals[i - 1].before), SECONDS_A_COLOUR + LEEWAY) << i;
-        EXPECT_GE(seconds(arrivals[i].before - arrivals[i - 1].after), SECONDS_A_COLOUR - LEEWAY) << i;
+        const double late = leeway(arrivals[i - 1].after, arrivals[i].before);
+        EXPECT_LE(seconds(arrivals[i].after.time - arrivals[i - 1].before.time), SECONDS_A_COLOUR + late) << i;
+        EXPECT_GE(seconds(arrivals[i].before.time - arrivals[i - 1].after.time), SECONDS_A_COLOUR - late) << i;
     }
-    EXPECT_GE(seconds(*narrationBegan - arrivals[0].after), -LEEWAY);
-    EXPECT_LE(seconds(*narrationBegan - arrivals[0].before), LEEWAY);
+    const double late =
+        leeway(first, std::max(narrationHeard, arrivals[0].before,
+                               [](const Look& one, const Look& other) { return one.time < other.time; }));
+    EXPECT_GE(seconds(*narrationBegan - arrivals[0].after.time), -late);
+    EXPECT_LE(seconds(*narrationBegan - arrivals[0].before.time), late);
 
     std::optional<Point> skip;
     ASSERT_TRUE(until([&] { return (skip = skipButton()).has_value(); }));

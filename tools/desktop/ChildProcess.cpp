@@ -1,6 +1,7 @@
 #include "tools/desktop/ChildProcess.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -9,6 +10,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -61,11 +64,15 @@ std::vector<char*> pointersTo(const std::vector<std::string>& texts)
 
 } // namespace
 
-bool waitUntil(const std::function<bool()>& condition)
+bool waitUntil(const std::function<bool()>& condition, const ChildProcess* waitedOn,
+               std::chrono::steady_clock::duration patience)
 {
-    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    using Clock = std::chrono::steady_clock;
+    const auto keptWaiting = [waitedOn] { return waitedOn ? waitedOn->timeKeptWaiting() : Clock::duration::zero(); };
+    const Clock::time_point start = Clock::now();
+    const Clock::duration keptAtStart = keptWaiting();
     while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
+        if (Clock::now() - start - (keptWaiting() - keptAtStart) > patience)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -132,14 +139,34 @@ std::string ChildProcess::errors() const
     return contentsOf(_errors);
 }
 
+std::chrono::nanoseconds ChildProcess::timeKeptWaiting() const
+{
+    // Threads come and go, so each adds what it waited since it was last seen, and what one that ended waited stays.
+    std::error_code error;
+    for (const auto& thread : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", _id), error)) {
+        // The time on a processor and the time ready to run, in nanoseconds, then the number of turns.
+        std::ifstream statistics(thread.path() / "schedstat");
+        std::int64_t running = 0;
+        std::int64_t waiting = 0;
+        if (statistics >> running >> waiting) {
+            std::int64_t& seen = _waitingSeen[thread.path().filename()];
+            _waited += std::chrono::nanoseconds(std::max<std::int64_t>(waiting - seen, 0));
+            seen = waiting;
+        }
+    }
+    return _waited;
+}
+
 std::optional<std::string> ChildProcess::waitForLine(std::string_view text)
 {
     std::optional<std::string> line;
-    waitUntil([&] {
-        const bool hasEnded = exitStatus().has_value();
-        line = findLine(text);
-        return line || hasEnded;
-    });
+    waitUntil(
+        [&] {
+            const bool hasEnded = exitStatus().has_value();
+            line = findLine(text);
+            return line || hasEnded;
+        },
+        this);
     return line;
 }
 
@@ -164,7 +191,7 @@ std::optional<int> ChildProcess::exitStatus()
 
 std::optional<int> ChildProcess::waitForExit()
 {
-    waitUntil([this] { return exitStatus().has_value(); });
+    waitUntil([this] { return exitStatus().has_value(); }, this);
     return _exitStatus;
 }
 

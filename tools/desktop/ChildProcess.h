@@ -17,8 +17,13 @@ namespace lunko::tools {
 /// How long anything real may take. It is generous, since only a failure ever waits it out.
 inline constexpr std::chrono::seconds PATIENCE{60};
 
-/// Asks again and again, in real time. False when patience ran out first.
-bool waitUntil(const std::function<bool()>& condition);
+class ChildProcess;
+
+/// Asks again and again, in real time. False when patience ran out first. The time that the program being waited on
+/// spent ready to run but kept from a processor, as on a crowded machine, does not count: such a program is slow, not
+/// stuck, and one that is stuck still fails in the same time as on an idle machine.
+bool waitUntil(const std::function<bool()>& condition, const ChildProcess* waitedOn = nullptr,
+               std::chrono::steady_clock::duration patience = PATIENCE);
 
 /// Variables to set in a child's environment; an empty value takes one away.
 using Environment = std::map<std::string, std::string>;
@@ -33,6 +38,9 @@ public:
     static std::string run(const std::vector<std::string>& command, const Environment& environment = {});
 
     pid_t id() const { return _id; }
+    /// How long its threads, added up, have been ready to run without a processor to run on, as far as has been seen;
+    /// it never goes down, and stays at nothing when the system does not say.
+    std::chrono::nanoseconds timeKeptWaiting() const;
     void writeLine(std::string_view line);
 
     /// All that it has written so far.
@@ -57,6 +65,8 @@ private:
     pid_t _id = 0;
     std::optional<int> _exitStatus;
     std::size_t _searchFrom = 0;
+    mutable std::map<std::string, std::int64_t> _waitingSeen;
+    mutable std::chrono::nanoseconds _waited{0};
 };
 
 } // namespace lunko::tools

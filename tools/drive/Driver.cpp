@@ -88,12 +88,12 @@ void Driver::type(std::string_view bonePath, std::string_view text)
 
 void Driver::place(std::string_view figure, std::string_view location)
 {
-    sendLine(fmt::format("Hotspot,{},{},1", location, figure));
+    sendLine(hotspotLine(figure, location, true));
 }
 
 void Driver::lift(std::string_view figure, std::string_view location)
 {
-    sendLine(fmt::format("Hotspot,{},{},0", location, figure));
+    sendLine(hotspotLine(figure, location, false));
 }
 
 void Driver::press()
@@ -118,6 +118,17 @@ Driver::Stats Driver::stats()
 {
     _host.settle();
     return {Object::count(), Texture::totalBytes()};
+}
+
+std::string Driver::hotspotLine(std::string_view figure, std::string_view location, bool isAttached) const
+{
+    if (const auto& hotspots = _host.extensions().board().hotspots()) {
+        if (!hotspots->locations.contains(location))
+            throw DriverError(fmt::format("the board has no location \"{}\"", location));
+        if (!hotspots->figures.contains(figure))
+            throw DriverError(fmt::format("the board has no figure \"{}\"", figure));
+    }
+    return fmt::format("Hotspot,{},{},{}", location, figure, isAttached ? 1 : 0);
 }
 
 void Driver::tapMiddle(const DisplayObject& object, std::string_view name)

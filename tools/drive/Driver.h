@@ -37,6 +37,7 @@ public:
     /// Taps the text input within that bone and types, replacing its text.
     void type(std::string_view bonePath, std::string_view text);
 
+    /// Once the application has told the board what it holds, a figure or location that the board lacks is refused.
     void place(std::string_view figure, std::string_view location);
     void lift(std::string_view figure, std::string_view location);
     /// The board's button: down, then up.
@@ -48,6 +49,8 @@ public:
     Stats stats();
 
 private:
+    /// The status line of the board's hotspots.
+    std::string hotspotLine(std::string_view figure, std::string_view location, bool isAttached) const;
     void tapMiddle(const DisplayObject& object, std::string_view name);
 
     host::HeadlessHost& _host;

@@ -44,7 +44,11 @@ std::uint64_t DesktopSystem::randomSeed() const
 
 void DesktopSystem::writeConsole(std::string_view line)
 {
-    std::cout << line << std::endl;
+    // A log entry brings its own line end.
+    std::cout << line;
+    if (!line.ends_with('\n'))
+        std::cout << '\n';
+    std::cout.flush();
 }
 
 void DesktopSystem::openInBrowser(const std::string& url)

@@ -179,7 +179,7 @@ TEST_F(OrdinaryUserTest, StorageThatTheUserCanWriteIsMadeWhenFirstUsed)
         // lunko-drive starts the application on its first command.
         program.writeLine("wait 10");
         EXPECT_TRUE(program.waitForLine("Startup")) << run.program << " on " << run.storage << ": " << program.errors();
-        EXPECT_TRUE(tools::waitUntil([&] { return fs::exists(run.storage / "logging"); })) << run.storage;
+        EXPECT_TRUE(tools::waitUntil([&] { return fs::exists(run.storage / "logging"); }, &program)) << run.storage;
     }
 }
 

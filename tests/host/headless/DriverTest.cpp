@@ -1,8 +1,9 @@
-#include "host/common/extensions/VirtualBoard.h"
+#include "host/common/extensions/BluetoothStandIn.h"
 #include "host/raster/Png.h"
 #include "runtime/core/EventLoop.h"
 #include "runtime/display/Renderer.h"
 #include "runtime/display/Stage.h"
+#include "runtime/extensions/Extension.h"
 #include "runtime/storage/Storage.h"
 #include "runtime/text/TextField.h"
 #include "runtime/text/TextInput.h"
@@ -58,6 +59,10 @@ public:
         runtime().loop().after(1000, {this, [] { log("tick \xFF"); }});
         runtime().loop().after(2000, {this, [] { log("tick"); }});
         runtime().renderer().start();
+        _board = runtime().extensions().createContext(host::BluetoothStandIn::IDENTIFIER);
+        _board->call("_OrvixBLEToyScannerConnectToy",
+                     {R"({"controllers": [{"type": "hotspot", "alias": "Hotspot", "hotspots": {"park": 1, "shop": 0},
+                                           "elements": {"chef": 198}}]})"});
     }
 
 private:
@@ -67,11 +72,17 @@ private:
         if (touch.phase == TouchPhase::Ended)
             log(name);
     }
+
+    Ref<ExtensionContext> _board;
 };
 
 class DriverTest : public Journey {
 protected:
-    DriverTest() : Journey([] { return make<SmallApplication>(); }, {.size = {768, 577}}) { launch(); }
+    DriverTest() : Journey([] { return make<SmallApplication>(); }, {.size = {768, 577}})
+    {
+        launch();
+        host().extensions().board().lineSent.add({this, [](const std::string& line) { runtime().writeConsole(line); }});
+    }
 
     Json ask(std::string_view line)
     {
@@ -102,8 +113,6 @@ TEST_F(DriverTest, EachAnswerHoldsTheEventsSinceTheLastAndUntilMatchesEachOnce)
 
 TEST_F(DriverTest, ActionsReachTheApplication)
 {
-    host::VirtualBoard& board = host().extensions().board();
-    board.lineSent.add({this, [](const std::string& line) { runtime().writeConsole(line); }});
     for (const char* line :
          {"tap face", "tap yes/face", "tap form/no/face", "touch 640 510", "touch 660 510", "place chef park",
           "lift chef park", "press", "line Piezo,1 2", "background", "foreground"})
@@ -112,6 +121,7 @@ TEST_F(DriverTest, ActionsReachTheApplication)
                 ElementsAre("welcome", "no", "yes", "no", "cover", "Hotspot,park,chef,1", "Hotspot,park,chef,0",
                             "Button,0", "Button,1", "Piezo,1 2", "away", "back"));
 
+    const host::VirtualBoard& board = host().extensions().board();
     EXPECT_TRUE(board.isOn());
     ask("board off");
     EXPECT_FALSE(board.isOn());
@@ -134,6 +144,8 @@ TEST_F(DriverTest, WhatCannotBeDoneIsRefusedAndDoesNothing)
         {"touch 100 100", "off the screen"},
         {"type yes Ada", "no text input"},
         {"place chef", "LOCATION is missing"},
+        {"place pirate park", "the board has no figure \"pirate\""},
+        {"lift chef moon", "the board has no location \"moon\""},
         {"board maybe", "on or off"},
         {"shot /nowhere/shot.png", "cannot write"},
     };

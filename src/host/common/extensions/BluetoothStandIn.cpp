@@ -8,12 +8,28 @@ namespace {
 constexpr int SUCCESS = 0;
 constexpr char TOY_CONNECTED[] = "_OrvixBLEToyScannerToyConnected";
 
-std::vector<ExtensionRecord> controllersOf(const std::string& configuration)
+std::vector<ExtensionRecord> controllersOf(const nlohmann::json& configuration)
 {
     std::vector<ExtensionRecord> controllers;
-    for (const auto& controller : nlohmann::json::parse(configuration).value("controllers", nlohmann::json::array()))
+    for (const auto& controller : configuration.value("controllers", nlohmann::json::array()))
         controllers.push_back({{"alias", controller.value("alias", "")}, {"type", controller.value("type", "")}});
     return controllers;
+}
+
+VirtualBoard::Hotspots hotspotsOf(const nlohmann::json& configuration)
+{
+    VirtualBoard::Hotspots hotspots;
+    for (const auto& controller : configuration.value("controllers", nlohmann::json::array())) {
+        if (controller.value("type", "") != "hotspot")
+            continue;
+        const nlohmann::json locations = controller.value("hotspots", nlohmann::json::object());
+        for (const auto& location : locations.items())
+            hotspots.locations.insert(location.key());
+        const nlohmann::json figures = controller.value("elements", nlohmann::json::object());
+        for (const auto& figure : figures.items())
+            hotspots.figures.insert(figure.key());
+    }
+    return hotspots;
 }
 
 } // namespace
@@ -45,7 +61,9 @@ BluetoothStandIn::BluetoothStandIn(VirtualBoard& board) : _board(board)
 
 int BluetoothStandIn::scan(const std::string& configuration)
 {
-    _controllers = controllersOf(configuration);
+    const nlohmann::json parsed = nlohmann::json::parse(configuration);
+    _controllers = controllersOf(parsed);
+    _board.setHotspots(hotspotsOf(parsed));
     _isScanning = true;
     const bool isBeingAnnounced = _isConnected && _announcementsUnderWay > 0;
     if (_board.isOn() && !isBeingAnnounced)

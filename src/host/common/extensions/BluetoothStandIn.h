@@ -8,8 +8,8 @@ namespace lunko::host {
 /// The Bluetooth toy extension, with a VirtualBoard in place of the radio.
 ///
 /// From a connect request until it is told to stop or to disconnect, it connects the board whenever that is on. A
-/// request for a board that is connected already announces it afresh. The board has the controllers that the request's
-/// configuration names, and no lights to set.
+/// request for a board that is connected already announces it afresh. The board has the controllers, locations and
+/// figures that the request's configuration names, and no lights to set.
 class BluetoothStandIn final : public StandIn {
 public:
     static constexpr char IDENTIFIER[] = "com.orvix.platform.ane";
