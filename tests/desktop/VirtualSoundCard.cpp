@@ -3,14 +3,35 @@
 #include "runtime/sound/SampleSource.h"
 
 #include <fmt/format.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 
+#include <array>
+#include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace lunko::testing {
 
 using tools::ChildProcess;
 
 namespace {
+
+/// Whether every thread of the process has stopped: its state, after the name in brackets, is T.
+bool hasStopped(pid_t process)
+{
+    std::error_code error;
+    for (const auto& thread : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", process), error)) {
+        std::string status;
+        std::getline(std::ifstream(thread.path() / "stat"), status);
+        const std::size_t nameEnd = status.rfind(')');
+        if (nameEnd == std::string::npos || status.substr(nameEnd + 1, 3) != " T ")
+            return false;
+    }
+    return !error;
+}
 
 std::vector<std::string> serverCommand(const std::filesystem::path& socket)
 {
@@ -23,7 +44,8 @@ std::vector<std::string> serverCommand(const std::filesystem::path& socket)
             "--load=module-null-sink sink_name=speaker norewinds=1",
             "--load=module-null-sink sink_name=room norewinds=1",
             "--load=module-remap-source source_name=microphone master=room.monitor",
-            "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket.string()};
+            "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket.string(),
+            "--load=module-cli-protocol-unix socket=" + (socket.parent_path() / "cli").string()};
 }
 
 } // namespace
@@ -49,6 +71,13 @@ VirtualSoundCard::VirtualSoundCard()
                  _environment);
 }
 
+/// A frozen server would not answer the request to end.
+VirtualSoundCard::~VirtualSoundCard()
+{
+    if (_isFrozen && !_hasFailed)
+        kill(_server.id(), SIGCONT);
+}
+
 std::vector<float> VirtualSoundCard::lastSecondHeard()
 {
     if (!_hasFailed && (_server.exitStatus() || _ear->exitStatus()))
@@ -68,10 +97,62 @@ std::string VirtualSoundCard::streams() const
     return list.output();
 }
 
+std::optional<int> VirtualSoundCard::clientOf(pid_t program) const
+{
+    ChildProcess list({"pactl", "list", "clients"}, _environment);
+    list.waitForExit();
+    std::istringstream lines(list.output());
+    std::optional<int> client;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("Client #"))
+            client = std::stoi(line.substr(8));
+        else if (line.find(fmt::format("application.process.id = \"{}\"", program)) != std::string::npos)
+            return client;
+    }
+    return std::nullopt;
+}
+
+void VirtualSoundCard::dropClient(pid_t program)
+{
+    if (const std::optional<int> client = clientOf(program))
+        tellServer(fmt::format("kill-client {}", *client));
+}
+
+/// The server's own command line carries out commands in order and answers "stat" with its figures, so once any answer
+/// comes the command is done.
+void VirtualSoundCard::tellServer(const std::string& command)
+{
+    const host::Descriptor connection(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    const std::string path = _folder / "cli";
+    path.copy(address.sun_path, sizeof(address.sun_path) - 1);
+    if (connect(connection.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
+        throw std::runtime_error(host::describeLastError("cannot reach the sound server's command line"));
+    const std::string lines = command + "\nstat\n";
+    send(connection.get(), lines.data(), lines.size(), MSG_NOSIGNAL);
+    std::array<char, 512> answer{};
+    if (recv(connection.get(), answer.data(), answer.size(), 0) <= 0)
+        throw std::runtime_error("the sound server did not answer \"" + command + '"');
+}
+
 void VirtualSoundCard::fail()
 {
     _hasFailed = true;
-    _server.terminate();
+    if (_isFrozen) {
+        kill(_server.id(), SIGKILL);
+        _server.waitForExit();
+    } else {
+        _server.terminate();
+    }
+}
+
+/// Each thread stops when it next runs, which on a crowded machine may come after the test's next step.
+void VirtualSoundCard::freeze()
+{
+    _isFrozen = true;
+    kill(_server.id(), SIGSTOP);
+    if (!tools::waitUntil([this] { return hasStopped(_server.id()); }))
+        throw std::runtime_error("the sound server did not stop");
 }
 
 void VirtualSoundCard::singIntoMicrophone(int hertz)

@@ -10,6 +10,7 @@ class VirtualSoundCard {
 public:
     /// Returns once programs can connect.
     VirtualSoundCard();
+    ~VirtualSoundCard();
 
     /// What makes a program use it.
     const tools::Environment& environment() const { return _environment; }
@@ -21,15 +22,24 @@ public:
     std::string streams() const;
     /// Sounds a tone into the microphone from now on.
     void singIntoMicrophone(int hertz);
-    /// As when the card is pulled out.
+    /// The number of the program's connection, while it has one.
+    std::optional<int> clientOf(pid_t program) const;
+    /// Ends the program's connection, as a server that restarts does.
+    void dropClient(pid_t program);
+    /// As when the card is pulled out. A frozen card is killed.
     void fail();
+    /// Stops the server where it stands, as a machine may keep it from running: it answers nothing until it fails.
+    void freeze();
 
 private:
+    void tellServer(const std::string& command);
+
     tools::TemporaryFolder _folder;
     tools::Environment _environment;
     tools::ChildProcess _server;
     std::optional<tools::ChildProcess> _ear;
     bool _hasFailed = false;
+    bool _isFrozen = false;
 };
 
 } // namespace lunko::testing

@@ -13,6 +13,17 @@ protected:
     {
         return until([&] { return Tone::isIn(soundCard().lastSecondHeard(), hertz); });
     }
+
+    /// While the card answers nothing, and once it has failed without ever answering again. The application must
+    /// still end when asked.
+    void expectSoundsToCompleteUntilTheCardFails()
+    {
+        send("tone 440 0.5");
+        EXPECT_TRUE(untilLine("the tone took"));
+        soundCard().fail();
+        send("tone 440 0.5");
+        EXPECT_TRUE(untilLine("the tone took"));
+    }
 };
 
 TEST_F(WindowSoundTest, AnUnbrokenToneComesOutOfTheSpeaker)
@@ -53,6 +64,40 @@ TEST_F(WindowSoundTest, ASoundCompletesThoughTheCardFailsUnderIt)
     soundCard().fail();
     send("tone 440 0.5");
     EXPECT_TRUE(untilLine("the tone took"));
+}
+
+TEST_F(WindowSoundTest, SoundsGoOnThoughTheCardHangsAsTheMicrophoneOpensAndThenFails)
+{
+    soundCard().singIntoMicrophone(880);
+    start();
+    send("listen 880");
+    ASSERT_TRUE(untilLine("heard 880"));
+    command("tone 660 300");
+    ASSERT_TRUE(untilHeard(660));
+
+    soundCard().freeze();
+    send("listen 880");
+    expectSoundsToCompleteUntilTheCardFails();
+}
+
+TEST_F(WindowSoundTest, SoundsGoOnThoughTheCardHangsAsTheSpeakersOpenAndThenFails)
+{
+    soundCard();
+    start();
+    command("tone 660 300");
+    ASSERT_TRUE(untilHeard(660));
+    const std::optional<int> client = soundCard().clientOf(program().id());
+    soundCard().dropClient(program().id());
+    ASSERT_TRUE(until([&] {
+        const std::optional<int> reconnected = soundCard().clientOf(program().id());
+        return reconnected && reconnected != client;
+    }));
+
+    soundCard().freeze();
+    // Longer than the speakers take to open again on the new connection.
+    send("tone 440 4");
+    EXPECT_TRUE(untilLine("the tone took"));
+    expectSoundsToCompleteUntilTheCardFails();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "host/window/DesktopSystem.h"
 #include "host/window/WindowScreen.h"
 #include "host/window/sound/MicrophoneDevice.h"
+#include "host/window/sound/SoundServer.h"
 #include "host/window/sound/Speakers.h"
 #include "host/window/web/WebViews.h"
 
@@ -14,8 +15,9 @@ namespace lunko::host {
 
 struct WindowHost::Devices {
     explicit Devices(const Options& options)
-        : shared(options.device, Pace::RealTime), sockets(shared.poller().descriptor(), QSocketNotifier::Read),
-          screen(options.device.size, options.isPaced), web(screen.webLayer())
+        : speakers(sound), shared(options.device, Pace::RealTime),
+          sockets(shared.poller().descriptor(), QSocketNotifier::Read), screen(options.device.size, options.isPaced),
+          web(screen.webLayer()), microphone(sound)
     {
         QObject::connect(&sockets, &QSocketNotifier::activated, [this] { shared.poller().poll(); });
         QObject::connect(
@@ -29,7 +31,7 @@ struct WindowHost::Devices {
         host.system = &system;
         host.screen = &screen;
         host.text = &text;
-        host.microphone = MicrophoneDevice::isPresent() ? &microphone : nullptr;
+        host.microphone = microphone.isPresent() ? &microphone : nullptr;
         host.web = &web;
         return host;
     }
@@ -40,7 +42,8 @@ struct WindowHost::Devices {
         speakers.open();
     }
 
-    Speakers speakers; ///< The last to go, because Qt runs its waiting events when an output closes.
+    SoundServer sound; ///< The last to go, since the speakers and the microphone hold streams of it.
+    Speakers speakers;
     DesktopSystem system;
     SharedDevices shared;
     QSocketNotifier sockets;

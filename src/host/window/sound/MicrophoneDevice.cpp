@@ -1,65 +1,62 @@
 #include "host/window/sound/MicrophoneDevice.h"
 
-#include "host/window/sound/AudioFormat.h"
+#include "host/window/sound/SoundServer.h"
 #include "runtime/Runtime.h"
 #include "runtime/core/EventLoop.h"
 
-#include <QAudioDevice>
-#include <QAudioSource>
-#include <QMediaDevices>
+#include <QTimer>
 #include <cstring>
 
 namespace lunko::host {
 
+namespace {
+
+constexpr int PUMP_INTERVAL = 10;
+constexpr std::chrono::microseconds BUFFERED{20'000};
+
+} // namespace
+
 class MicrophoneDevice::Recording : private Owner {
 public:
-    explicit Recording(Handler<SampleBlock> onSamples)
-        : _onSamples(std::move(onSamples)),
-          _source(new QAudioSource(QMediaDevices::defaultAudioInput(), audioFormat(QAudioFormat::ChannelConfigMono)))
+    Recording(SoundServer& server, Handler<SampleBlock> onSamples)
+        : _onSamples(std::move(onSamples)), _input(server, SoundStream::Direction::In, 1, BUFFERED)
     {
-        if (QIODevice* input = _source->start())
-            QObject::connect(input, &QIODevice::readyRead, [this, input] { receive(input->readAll()); });
-    }
-
-    /// Qt runs its waiting events when an input is freed, which must not happen inside one of the application's.
-    ~Recording()
-    {
-        _source->stop();
-        _source->deleteLater();
+        _pumpTimer.callOnTimeout([this] { receive(); });
+        _pumpTimer.start(PUMP_INTERVAL);
     }
 
 private:
-    /// The samples are posted because their listener may stop the recording, which Qt does not bear at this point.
-    void receive(const QByteArray& bytes)
+    /// The samples are posted, each block as an event of its own.
+    void receive()
     {
-        _received += bytes;
+        _input.read(_received);
         std::vector<float> samples(_received.size() / sizeof(float));
         if (samples.empty())
             return;
         const std::size_t bytesTaken = samples.size() * sizeof(float);
-        std::memcpy(samples.data(), _received.constData(), bytesTaken);
-        _received.remove(0, qsizetype(bytesTaken));
+        std::memcpy(samples.data(), _received.data(), bytesTaken);
+        _received.erase(_received.begin(), _received.begin() + std::ptrdiff_t(bytesTaken));
         runtime().loop().post({this, [this, samples = std::move(samples)] { _onSamples(samples); }});
     }
 
     Handler<SampleBlock> _onSamples;
-    QByteArray _received;
-    QAudioSource* _source;
+    SoundStream _input;
+    std::vector<std::byte> _received;
+    QTimer _pumpTimer;
 };
 
-MicrophoneDevice::MicrophoneDevice() = default;
+MicrophoneDevice::MicrophoneDevice(SoundServer& server) : _server(server) {}
 MicrophoneDevice::~MicrophoneDevice() = default;
 
-bool MicrophoneDevice::isPresent()
+bool MicrophoneDevice::isPresent() const
 {
-    return !QMediaDevices::defaultAudioInput().isNull();
+    return _server.hadInput();
 }
 
 void MicrophoneDevice::start(Handler<SampleBlock> onSamples)
 {
     stop();
-    if (isPresent())
-        _recording = std::make_unique<Recording>(std::move(onSamples));
+    _recording = std::make_unique<Recording>(_server, std::move(onSamples));
 }
 
 void MicrophoneDevice::stop()

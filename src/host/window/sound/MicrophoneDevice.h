@@ -6,13 +6,15 @@
 
 namespace lunko::host {
 
+class SoundServer;
+
 /// The default input, open only between `start` and `stop`.
 class MicrophoneDevice final : public IMicrophoneDevice {
 public:
-    MicrophoneDevice();
+    explicit MicrophoneDevice(SoundServer& server);
     ~MicrophoneDevice() override;
 
-    static bool isPresent();
+    bool isPresent() const;
 
     void start(Handler<SampleBlock> onSamples) override;
     void stop() override;
@@ -20,6 +22,7 @@ public:
 private:
     class Recording;
 
+    SoundServer& _server;
     std::unique_ptr<Recording> _recording;
 };
 

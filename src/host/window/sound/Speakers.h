@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/window/sound/SoundServer.h"
 #include "runtime/core/Units.h"
 #include "runtime/sound/SampleSource.h"
 
@@ -7,33 +8,26 @@
 #include <memory>
 #include <vector>
 
-class QAudioSink;
-
 namespace lunko::host {
 
-/// Takes the mixer's frames to the default output, which pulls them as it makes room. While there is none, or it takes
+/// Takes the mixer's frames to the default output, as fast as it makes room for them. While there is none, or it takes
 /// nothing, they go by unheard in real time, so that sounds last as long as they should and still complete.
 class Speakers {
 public:
-    Speakers();
-    ~Speakers();
+    explicit Speakers(SoundServer& server);
 
     /// Until then the mixer's time stands still.
     void open();
 
 private:
-    class Stream;
-
     void openOutput();
     void pump();
-    /// Fills the output's buffer with the next frames, as many as fit. Gives the bytes filled.
-    std::size_t feed(char* buffer, std::size_t room);
+    /// Fills the room that the output has with the next frames.
+    void feed();
     void passSilently();
 
-    /// Outlives the output, which reads it.
-    std::unique_ptr<Stream> _stream;
-    std::unique_ptr<QAudioSink> _sink;
-    bool _isPlaying = false;
+    SoundServer& _server;
+    std::unique_ptr<SoundStream> _output;
     QTimer _pumpTimer;
     QTimer _retryTimer;
     std::vector<StereoFrame> _frames;

@@ -1,0 +1,210 @@
+#include "host/window/sound/SoundServer.h"
+
+#include "runtime/sound/SampleSource.h"
+
+#include <pulse/context.h>
+#include <pulse/introspect.h>
+#include <pulse/stream.h>
+#include <pulse/thread-mainloop.h>
+
+#include <QCoreApplication>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace lunko::host {
+
+namespace {
+
+constexpr std::uint32_t SERVER_CHOOSES = UINT32_MAX;
+
+std::string applicationName()
+{
+    return QCoreApplication::applicationName().toStdString();
+}
+
+} // namespace
+
+/// Holds the connection's thread off its messages. The thread takes the lock only while it handles them, never while
+/// it waits for the server.
+class SoundServer::Lock {
+public:
+    explicit Lock(SoundServer& server) : _thread(server._thread) { pa_threaded_mainloop_lock(_thread); }
+    ~Lock() { pa_threaded_mainloop_unlock(_thread); }
+
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+
+private:
+    pa_threaded_mainloop* _thread;
+};
+
+SoundServer::SoundServer() : _thread(pa_threaded_mainloop_new())
+{
+    connect();
+    pa_threaded_mainloop_start(_thread);
+    _hadInput = findInput();
+}
+
+SoundServer::~SoundServer()
+{
+    {
+        Lock lock(*this);
+        disconnect();
+    }
+    pa_threaded_mainloop_stop(_thread);
+    pa_threaded_mainloop_free(_thread);
+}
+
+bool SoundServer::isConnected()
+{
+    Lock lock(*this);
+    return _context && pa_context_get_state(_context) == PA_CONTEXT_READY;
+}
+
+void SoundServer::reconnectIfLost()
+{
+    Lock lock(*this);
+    if (_context && PA_CONTEXT_IS_GOOD(pa_context_get_state(_context)))
+        return;
+    disconnect();
+    connect();
+}
+
+/// Under the lock, or before the thread runs, as is `disconnect`. The server's answer comes as a change of state.
+void SoundServer::connect()
+{
+    _context = pa_context_new(pa_threaded_mainloop_get_api(_thread), applicationName().c_str());
+    pa_context_set_state_callback(
+        _context,
+        [](pa_context*, void* thread) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(thread), 0); },
+        _thread);
+    if (pa_context_connect(_context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0) {
+        pa_context_unref(_context);
+        _context = nullptr;
+    }
+}
+
+void SoundServer::disconnect()
+{
+    if (!_context)
+        return;
+    pa_context_disconnect(_context);
+    pa_context_unref(_context);
+    _context = nullptr;
+}
+
+bool SoundServer::findInput()
+{
+    Lock lock(*this);
+    const auto isConnecting = [this] {
+        return _context && PA_CONTEXT_IS_GOOD(pa_context_get_state(_context)) &&
+               pa_context_get_state(_context) != PA_CONTEXT_READY;
+    };
+    while (isConnecting())
+        pa_threaded_mainloop_wait(_thread);
+    if (!_context || pa_context_get_state(_context) != PA_CONTEXT_READY)
+        return false;
+
+    struct Answer {
+        pa_threaded_mainloop* thread;
+        std::string input;
+    } answer{_thread, {}};
+    pa_operation* asking = pa_context_get_server_info(
+        _context,
+        [](pa_context*, const pa_server_info* info, void* answer) {
+            auto& [thread, input] = *static_cast<Answer*>(answer);
+            if (info && info->default_source_name)
+                input = info->default_source_name;
+            pa_threaded_mainloop_signal(thread, 0);
+        },
+        &answer);
+    if (!asking)
+        return false;
+    while (pa_operation_get_state(asking) == PA_OPERATION_RUNNING)
+        pa_threaded_mainloop_wait(_thread);
+    pa_operation_unref(asking);
+    return !answer.input.empty();
+}
+
+SoundStream::SoundStream(SoundServer& server, Direction direction, int channels, std::chrono::microseconds buffered)
+    : _server(server)
+{
+    const pa_sample_spec format{
+        .format = PA_SAMPLE_FLOAT32NE, .rate = SAMPLE_RATE, .channels = static_cast<std::uint8_t>(channels)};
+    const auto bytes = static_cast<std::uint32_t>(pa_usec_to_bytes(buffered.count(), &format));
+    pa_buffer_attr buffer{.maxlength = SERVER_CHOOSES,
+                          .tlength = SERVER_CHOOSES,
+                          .prebuf = SERVER_CHOOSES,
+                          .minreq = SERVER_CHOOSES,
+                          .fragsize = SERVER_CHOOSES};
+    (direction == Direction::Out ? buffer.tlength : buffer.fragsize) = bytes;
+
+    SoundServer::Lock lock(server);
+    if (!server._context || pa_context_get_state(server._context) != PA_CONTEXT_READY)
+        return;
+    _stream = pa_stream_new(server._context, applicationName().c_str(), &format, nullptr);
+    if (!_stream)
+        return;
+    const int connected =
+        direction == Direction::Out
+            ? pa_stream_connect_playback(_stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr)
+            : pa_stream_connect_record(_stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY);
+    if (connected < 0) {
+        pa_stream_unref(_stream);
+        _stream = nullptr;
+    }
+}
+
+SoundStream::~SoundStream()
+{
+    SoundServer::Lock lock(_server);
+    if (!_stream)
+        return;
+    if (PA_STREAM_IS_GOOD(pa_stream_get_state(_stream)))
+        pa_stream_disconnect(_stream);
+    pa_stream_unref(_stream);
+}
+
+bool SoundStream::hasFailed()
+{
+    SoundServer::Lock lock(_server);
+    return !_stream || !PA_STREAM_IS_GOOD(pa_stream_get_state(_stream));
+}
+
+std::size_t SoundStream::room()
+{
+    SoundServer::Lock lock(_server);
+    if (!_stream || pa_stream_get_state(_stream) != PA_STREAM_READY)
+        return 0;
+    const std::size_t room = pa_stream_writable_size(_stream);
+    return room == std::size_t(-1) ? 0 : room;
+}
+
+void SoundStream::write(std::span<const std::byte> bytes)
+{
+    SoundServer::Lock lock(_server);
+    if (_stream && pa_stream_get_state(_stream) == PA_STREAM_READY)
+        pa_stream_write(_stream, bytes.data(), bytes.size(), nullptr, 0, PA_SEEK_RELATIVE);
+}
+
+void SoundStream::read(std::vector<std::byte>& bytes)
+{
+    SoundServer::Lock lock(_server);
+    if (!_stream || pa_stream_get_state(_stream) != PA_STREAM_READY)
+        return;
+    while (pa_stream_readable_size(_stream) > 0) {
+        const void* data = nullptr;
+        std::size_t size = 0;
+        if (pa_stream_peek(_stream, &data, &size) < 0 || size == 0)
+            return;
+        // A gap in the recording is heard as silence.
+        const std::size_t end = bytes.size();
+        bytes.resize(end + size);
+        if (data)
+            std::memcpy(bytes.data() + end, data, size);
+        pa_stream_drop(_stream);
+    }
+}
+
+} // namespace lunko::host
