@@ -14,8 +14,10 @@ FailingDisk::~FailingDisk()
 
 void FailingDisk::fail(Errors errors)
 {
+    _open = errors.open;
     _write = errors.write;
     _sync = errors.sync;
+    _close = errors.close;
 }
 
 } // namespace lunko::testing

@@ -28,10 +28,13 @@ bool isFaulted(int (IDiskFaults::*error)(const std::string&), const std::string&
 
 } // namespace
 
-FileStream::FileStream(std::string nativePath, Mode mode, Access access) : _path(std::move(nativePath))
+FileStream::FileStream(std::string nativePath, Mode mode, Access access)
+    : _path(std::move(nativePath)), _isWriting(mode != Mode::Read)
 {
     const int flags = mode == Mode::Read ? O_RDONLY : O_WRONLY | O_CREAT | (mode == Mode::Append ? O_APPEND : O_TRUNC);
     const mode_t permissions = access == Access::OwnerOnly ? 0600 : 0666;
+    if (_isWriting && isFaulted(&IDiskFaults::openError, _path))
+        fail("open");
     _descriptor = ::open(_path.c_str(), flags | O_CLOEXEC, permissions);
     if (_descriptor < 0 && errno == ENOENT && mode != Mode::Read) {
         // The folders are made only when they are missing, which is seldom.
@@ -46,13 +49,14 @@ FileStream::FileStream(std::string nativePath, Mode mode, Access access) : _path
 }
 
 FileStream::FileStream(FileStream&& other) noexcept
-    : _path(std::move(other._path)), _descriptor(std::exchange(other._descriptor, -1))
+    : _path(std::move(other._path)), _descriptor(std::exchange(other._descriptor, -1)), _isWriting(other._isWriting)
 {}
 
 FileStream& FileStream::operator=(FileStream&& other) noexcept
 {
     std::swap(_path, other._path);
     std::swap(_descriptor, other._descriptor);
+    std::swap(_isWriting, other._isWriting);
     return *this;
 }
 
@@ -124,7 +128,10 @@ void FileStream::syncFolder(const std::string& nativePath)
 
 void FileStream::close()
 {
-    if (isOpen() && ::close(std::exchange(_descriptor, -1)) != 0)
+    if (!isOpen())
+        return;
+    const bool isFailed = ::close(std::exchange(_descriptor, -1)) != 0;
+    if ((_isWriting && isFaulted(&IDiskFaults::closeError, _path)) || isFailed)
         fail("close");
 }
 

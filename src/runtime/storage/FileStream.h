@@ -42,6 +42,7 @@ private:
 
     std::string _path;
     int _descriptor = -1;
+    bool _isWriting = false;
 };
 
 } // namespace lunko

@@ -6,8 +6,11 @@
 #include "runtime/Runtime.h"
 #include "runtime/core/EventLoop.h"
 #include "runtime/storage/Storage.h"
+#include "support/FailingDisk.h"
 
 #include <nlohmann/json.hpp>
+
+#include <cerrno>
 
 namespace lunko::testing {
 
@@ -179,6 +182,21 @@ TEST_F(CreateTutorialTest, WithoutAMicrophoneItGoesOnWithAnEmptyVoice)
     EXPECT_TRUE(until(5000, [] { return onStage() == "day fireman@shop"; }));
     wait(1000);
     shot("create_watch_4x3");
+    EXPECT_TRUE(until(30000, "108_createStory"));
+}
+
+TEST_F(CreateTutorialTest, OnAReadOnlyFolderItGoesOnWithoutAVoice)
+{
+    FailingDisk disk(runtime().storage().nativePath(VOICE_FILE));
+    disk.fail({.open = EROFS});
+    launchInto(Mode::Create);
+    playToFinishButton();
+    EXPECT_THAT(story(), ElementsAre("Theme 0", "Theme 0", "EnterFigure 0", "EnterFigure 7000", "ExitFigure 7000",
+                                     "EnterFigure 0", "Finish 7000"));
+    EXPECT_FALSE(runtime().storage().exists(VOICE_FILE));
+    finishRecording();
+    chooseWatch();
+    EXPECT_TRUE(until(5000, [] { return onStage() == "day fireman@shop"; }));
     EXPECT_TRUE(until(30000, "108_createStory"));
 }
 

@@ -18,8 +18,10 @@ void FileSoundRecorder::startRecording(const std::string& fileName)
 {
     if (_state != State::Idle)
         throw SoundRecorderError(SoundRecorderError::UNHANDLED_PREVIOUS_RECORDING);
-    _file = _fileManager->createFile(fileName);
+    // A name that would leave the storage is refused; only what the disk refuses is passed over.
+    _fileManager->resolvePath(fileName).nativePath();
     _isCutShort = false;
+    onDisk("The recording goes on without a voice.", [&] { _file = _fileManager->createFile(fileName); });
     _fileName = fileName;
     _state = State::Recording;
     startListening();
@@ -31,7 +33,8 @@ void FileSoundRecorder::stopRecording()
     if (!isUnderWay())
         return;
     _state = State::Stopped;
-    _file->close();
+    if (_file)
+        onDisk("The end of the voice may be lost.", [&] { _file->close(); });
 }
 
 void FileSoundRecorder::pauseRecording()
@@ -84,7 +87,9 @@ Ref<FileSound> FileSoundRecorder::getSound()
     if (_state == State::Idle)
         throw SoundRecorderError(SoundRecorderError::OPERATION_ATTEMPTED_WHEN_NO_RECORDING);
     const Ref<FileSound> sound = make<FileSound>();
-    sound->loadMicFile(_fileManager->openForRead(_fileName));
+    // Without a file of its own, the recording is silent: what may lie under its name is an earlier one.
+    if (_file)
+        sound->loadMicFile(_fileManager->openForRead(_fileName));
     return sound;
 }
 
@@ -103,14 +108,18 @@ void FileSoundRecorder::stopListeningUnlessWatched()
 void FileSoundRecorder::onSamples(SampleBlock block)
 {
     microphoneData({.activityLevel = _microphone->activityLevel()});
-    if (_state != State::Recording || _isCutShort)
-        return;
+    if (_state == State::Recording && !_isCutShort)
+        onDisk("The recording is cut short.", [&] { _file->writeBytes(micfile::encode(block)); });
+}
+
+void FileSoundRecorder::onDisk(std::string_view warning, const std::function<void()>& step)
+{
     try {
-        _file->writeBytes(micfile::encode(block));
+        step();
     } catch (const IoError& error) {
-        // A full disk ends the voice where it stands, and the recording goes on without it.
+        // A disk that is full or read-only ends the voice where it stands, and the recording goes on without it.
         _isCutShort = true;
-        LOGGER.warning("The recording is cut short. {0}", error.what());
+        LOGGER.warning("{0} {1}", warning, error.what());
     }
 }
 

@@ -5,6 +5,9 @@
 #include "library/util/manager/FileManager.h"
 #include "runtime/core/Error.h"
 
+#include <functional>
+#include <string_view>
+
 namespace lunko {
 
 /// The microphone has delivered a block of samples.
@@ -28,8 +31,9 @@ public:
 };
 
 /// Records the microphone into a file (see MicFile.h), one recording at a time: start, pause and resume, stop, fetch
-/// the sound, discard. Without a microphone the file stays empty. A disk that refuses to write the file ends it there,
-/// and one that refuses to delete it leaves it; either only goes to the log.
+/// the sound, discard. Without a microphone the file stays empty. A disk that refuses to make, write or close the file
+/// ends the voice there, and the recording goes on without it, silent from there on; one that refuses to delete the
+/// file leaves it. Each only goes to the log.
 class IFileSoundRecorder : public virtual Object {
 public:
     /// Refused until the previous recording has been discarded.
@@ -70,13 +74,16 @@ private:
     bool isUnderWay() const { return _state == State::Recording || _state == State::Paused; }
     void stopListeningUnlessWatched();
     void onSamples(SampleBlock block);
+    /// Does a step on the file. When the disk refuses it, nothing more is written, and only the log hears of it.
+    void onDisk(std::string_view warning, const std::function<void()>& step);
 
     Ref<IFileManager> _fileManager;
     Microphone* _microphone;
     State _state = State::Idle;
     std::string _fileName;
+    /// None when the disk refused to make it.
     Ref<IFile> _file;
-    /// The disk refused a write, so the file holds the voice up to there, and nothing more is written.
+    /// The disk refused a step, so the file holds the voice up to there, and nothing more is written.
     bool _isCutShort = false;
 };
 
