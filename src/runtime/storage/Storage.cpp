@@ -4,6 +4,7 @@
 #include "runtime/core/Error.h"
 #include "runtime/storage/DiskListener.h"
 
+#include <exception>
 #include <filesystem>
 
 namespace lunko {
@@ -160,25 +161,40 @@ void Storage::removeDirectory(std::string_view path)
     FileStream::syncFolder(folderOf(directory));
 }
 
-void Storage::syncDirectory(std::string_view path) const
+void Storage::syncDirectory(std::string_view path, std::vector<std::string>& unsynced) const
 {
     const std::string directory = nativePath(path);
+    std::exception_ptr firstFailure;
+    const auto attempt = [&](const auto& sync) {
+        try {
+            sync();
+        } catch (const IoError&) {
+            if (!firstFailure)
+                firstFailure = std::current_exception();
+            return false;
+        }
+        return true;
+    };
     std::error_code error;
     for (fs::recursive_directory_iterator entry(directory, error), end; !error && entry != end;
          entry.increment(error)) {
+        const std::string native = entry->path().string();
         // An empty file, such as a marker, has nothing to sync but its name, which the sync of its folder keeps.
         if (entry->is_directory(error))
-            FileStream::syncFolder(entry->path().string());
-        else if (entry->is_regular_file(error) && entry->file_size(error) > 0)
-            FileStream(entry->path().string(), FileStream::Mode::Read).sync();
+            attempt([&] { FileStream::syncFolder(native); });
+        else if (entry->is_regular_file(error) && entry->file_size(error) > 0 &&
+                 !attempt([&] { FileStream(native, FileStream::Mode::Read).sync(); }))
+            unsynced.push_back(entry->path().lexically_relative(_root).string());
     }
     check(error, "sync", directory);
     // The directory itself, and each that holds it up to the root, since any of them may have been made meanwhile.
     for (fs::path folder = directory;; folder = folder.parent_path()) {
-        FileStream::syncFolder(folder.string());
+        attempt([&] { FileStream::syncFolder(folder.string()); });
         if (folder.string().size() <= _root.size())
             break;
     }
+    if (firstFailure)
+        std::rethrow_exception(firstFailure);
 }
 
 void Storage::setAside(std::string_view path)

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lunko {
 
@@ -36,8 +37,10 @@ public:
     void removeDirectory(std::string_view path);
     /// Returns once every file and folder below the directory, and the directory itself, would survive a loss of
     /// power, also when it was made since. It touches nothing but the disk, so that a job of the file queue can call
-    /// it.
-    void syncDirectory(std::string_view path) const;
+    /// it. A file whose bytes cannot be synced is added to `unsynced`, by its relative path, and the others are synced
+    /// all the same before the first failure is thrown: the system may have dropped the bytes that it failed to write,
+    /// so that a later sync of the file that succeeds vouches for nothing.
+    void syncDirectory(std::string_view path, std::vector<std::string>& unsynced) const;
     /// Moves a file that cannot be read out of the way, so that it reads as absent, and keeps it beside as
     /// `path` + ".unreadable" in place of one set aside before. A failure only goes to the console.
     void setAside(std::string_view path);

@@ -1,15 +1,23 @@
 #include "AppJourney.h"
+#include "edition/storiesmode/StoriesModeConfigurationsProvider.h"
 #include "installation/Installation.h"
+#include "library/util/Text.h"
 #include "runtime/storage/Storage.h"
+#include "support/FailingDisk.h"
+#include "tools/common/Files.h"
 #include "tools/server/Server.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
+
 namespace lunko::testing {
 namespace {
 
+namespace fs = std::filesystem;
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::Not;
 
 using DownloadScreenJourney = AppJourney;
@@ -56,6 +64,63 @@ TEST_F(DownloadScreenJourney, AnUpdateOverAListThatCannotBeReadGoesOnToTheMainMe
     EXPECT_EQ(runtime().storage().read(list + ".unreadable"), broken);
     for (const auto& request : server().journal().entries())
         EXPECT_THAT(request["path"].get<std::string>(), Not(HasSubstr(".mp"))) << "the stories' files are all there";
+}
+
+TEST_F(DownloadScreenJourney, FilesWhoseSyncFailedInAnUpdateAreFetchedAgainBeforeTheVersionFile)
+{
+    install();
+    // The device has forgotten a story whose clip went missing, so the update walks that story's files again.
+    const StoriesModeConfigurationsProvider::Story first = StoriesModeConfigurationsProvider::STORIES[0];
+    const std::string name = substitute("{0}_{1}", first.figure, first.location);
+    const std::string story = "stories/" + name + "/";
+    const std::string folder = CONTENT_ROOT + "storiesmode/" + story;
+    // The story's files that are marked as whole, by their paths on the server, with their markers.
+    std::map<std::string, std::string> markers;
+    for (const fs::path& file : tools::findFiles(runtime().storage().nativePath(folder), ""))
+        if (file.extension() == ".done")
+            markers[story + (file.parent_path() / file.stem()).string()] = folder + file.string();
+    ASSERT_GT(markers.size(), 1u);
+    const nlohmann::json document = nlohmann::json::parse(runtime().storage().read(folder + "metadata.json"));
+    const std::string clip = folder + "video/" + document["video"].get<std::string>() + ".mp4";
+    const std::string list = CONTENT_ROOT + "storiesmode/stories/en_storiesmetadata.json";
+    nlohmann::json stories = nlohmann::json::parse(runtime().storage().read(list));
+    stories["stories"].erase(name);
+    runtime().storage().save(list, stories.dump());
+    for (const std::string& file : {list + ".done", clip, clip + ".done"})
+        runtime().storage().removeFile(file);
+
+    // Each sync below the story's folder fails, the clip's among them, whose bytes have just been written.
+    FailingDisk disk(runtime().storage().nativePath(folder));
+    disk.fail({.sync = EIO});
+    launch();
+    ASSERT_TRUE(untilSeen(60000, "loader", "retry"));
+    EXPECT_EQ(events(EventKind::Analytics).back(), "Download.File.Fail module=downloadVersion");
+    EXPECT_FALSE(runtime().storage().exists(CONTENT_ROOT + "version.json"));
+    std::set<std::string> stillMarked;
+    for (const auto& [file, marker] : markers)
+        if (runtime().storage().exists(marker))
+            stillMarked.insert(file);
+    EXPECT_THAT(stillMarked, IsEmpty()) << "a file that could not be synced keeps no marker";
+
+    // The disk syncs again, but what it failed to write before may be lost.
+    disk.fail({});
+    server().journal().clear();
+    tap("loader");
+    tapWithin(60000, "v_btn");
+    ASSERT_TRUE(untilSeen(60000, "main_menu", "idle"));
+    std::set<std::string> fetchedAgain;
+    std::vector<std::string> requests;
+    for (const nlohmann::json& request : server().journal().entries()) {
+        requests.push_back(request["path"]);
+        if (requests.back().starts_with("/4/" + story))
+            fetchedAgain.insert(requests.back().substr(std::strlen("/4/")));
+    }
+    std::set<std::string> marked;
+    for (const auto& [file, marker] : markers)
+        marked.insert(file);
+    EXPECT_EQ(fetchedAgain, marked);
+    EXPECT_EQ(requests.back(), "/4/version.json") << "the files come before the version file";
+    EXPECT_TRUE(runtime().storage().exists(CONTENT_ROOT + "version.json"));
 }
 
 } // namespace

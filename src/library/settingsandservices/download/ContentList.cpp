@@ -94,8 +94,7 @@ void LocalContentList::createListDoneFile() const
 
 void LocalContentList::deleteDoneFileOf(const std::string& path) const
 {
-    if (const FileHandle marker = _fileManager->resolvePath(DoneFile::of(path)); marker.exists())
-        marker.storage.removeFile(marker.path);
+    DoneFile::remove(*_fileManager, path);
 }
 
 void LocalContentList::forgetItemIn(const std::string& listPath, const std::string& name) const

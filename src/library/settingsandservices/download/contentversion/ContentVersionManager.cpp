@@ -1,5 +1,6 @@
 #include "library/settingsandservices/download/contentversion/ContentVersionManager.h"
 
+#include "library/settingsandservices/download/DoneFile.h"
 #include "library/settingsandservices/download/DownloadStep.h"
 #include "library/util/Ensure.h"
 #include "library/util/JsonFile.h"
@@ -8,6 +9,8 @@
 #include "runtime/storage/FileQueue.h"
 
 #include <nlohmann/json.hpp>
+
+#include <tuple>
 
 namespace lunko {
 namespace {
@@ -108,10 +111,16 @@ void ContentVersionManager::onFinalFileFetched(const FileHandle& file)
         }))
         return _finalFailedEvent.invoke();
     // Until all that the download wrote is on the disk, a loss of power could leave a version file that vouches for
-    // files that are empty or cut short.
+    // files that are empty or cut short. A file that could not be synced loses its DoneFile, so that the retry fetches
+    // it again rather than trusting a later sync.
     const FileHandle content = _fileManager->resolvePath(_root);
-    runtime().files().run([content] { content.storage.syncDirectory(content.path); },
-                          {this, [this, version](const IFileQueue::Outcome& failure) {
+    const auto unsynced = std::make_shared<std::vector<std::string>>();
+    runtime().files().run([content, unsynced] { content.storage.syncDirectory(content.path, *unsynced); },
+                          {this, [this, version, unsynced](const IFileQueue::Outcome& failure) {
+                               for (const std::string& file : *unsynced) {
+                                   LOGGER.warning("{0} could not be synced, and loses its DoneFile", file);
+                                   std::ignore = tryStep(LOGGER, [&] { DoneFile::remove(*_fileManager, file); });
+                               }
                                const bool isInPlace = tryStep(LOGGER, [&] {
                                    if (failure)
                                        throw IoError(*failure);
