@@ -12,6 +12,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <stdexcept>
 #include <thread>
 
@@ -68,11 +69,20 @@ bool waitUntil(const std::function<bool()>& condition, const ChildProcess* waite
                std::chrono::steady_clock::duration patience)
 {
     using Clock = std::chrono::steady_clock;
-    const auto keptWaiting = [waitedOn] { return waitedOn ? waitedOn->timeKeptWaiting() : Clock::duration::zero(); };
+    using ThreadTimes = std::map<pid_t, std::chrono::nanoseconds>;
+    const auto timesKeptWaiting = [waitedOn] { return waitedOn ? waitedOn->timesKeptWaiting() : ThreadTimes(); };
     const Clock::time_point start = Clock::now();
-    const Clock::duration keptAtStart = keptWaiting();
+    const ThreadTimes keptAtStart = timesKeptWaiting();
+    const auto keptWaiting = [&] {
+        Clock::duration longest{0};
+        for (const auto& [thread, kept] : timesKeptWaiting()) {
+            const auto before = keptAtStart.find(thread);
+            longest = std::max(longest, kept - (before == keptAtStart.end() ? Clock::duration(0) : before->second));
+        }
+        return longest;
+    };
     while (!condition()) {
-        if (Clock::now() - start - (keptWaiting() - keptAtStart) > patience)
+        if (Clock::now() - start - keptWaiting() > patience)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -139,9 +149,8 @@ std::string ChildProcess::errors() const
     return contentsOf(_errors);
 }
 
-std::chrono::nanoseconds ChildProcess::timeKeptWaiting() const
+std::map<pid_t, std::chrono::nanoseconds> ChildProcess::timesKeptWaiting() const
 {
-    // Threads come and go, so each adds what it waited since it was last seen, and what one that ended waited stays.
     std::error_code error;
     for (const auto& thread : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", _id), error)) {
         // The time on a processor and the time ready to run, in nanoseconds, then the number of turns.
@@ -149,12 +158,18 @@ std::chrono::nanoseconds ChildProcess::timeKeptWaiting() const
         std::int64_t running = 0;
         std::int64_t waiting = 0;
         if (statistics >> running >> waiting) {
-            std::int64_t& seen = _waitingSeen[thread.path().filename()];
-            _waited += std::chrono::nanoseconds(std::max<std::int64_t>(waiting - seen, 0));
-            seen = waiting;
+            std::chrono::nanoseconds& seen = _keptWaiting[std::stoi(thread.path().filename())];
+            seen = std::max(seen, std::chrono::nanoseconds(waiting));
         }
     }
-    return _waited;
+    return _keptWaiting;
+}
+
+std::chrono::nanoseconds ChildProcess::timeKeptWaiting() const
+{
+    const auto times = timesKeptWaiting();
+    return std::transform_reduce(times.begin(), times.end(), std::chrono::nanoseconds(0), std::plus(),
+                                 [](const auto& thread) { return thread.second; });
 }
 
 std::optional<std::string> ChildProcess::waitForLine(std::string_view text)

@@ -21,7 +21,9 @@ class ChildProcess;
 
 /// Asks again and again, in real time. False when patience ran out first. The time that the program being waited on
 /// spent ready to run but kept from a processor, as on a crowded machine, does not count: such a program is slow, not
-/// stuck, and one that is stuck still fails in the same time as on an idle machine.
+/// stuck, and one that is stuck still fails in the same time as on an idle machine. Its threads wait side by side, so
+/// the program counts as kept waiting for as long as the one of them that waited longest, which never outgrows the
+/// clock: a stuck program runs out of patience however many of its threads are busy.
 bool waitUntil(const std::function<bool()>& condition, const ChildProcess* waitedOn = nullptr,
                std::chrono::steady_clock::duration patience = PATIENCE);
 
@@ -38,8 +40,10 @@ public:
     static std::string run(const std::vector<std::string>& command, const Environment& environment = {});
 
     pid_t id() const { return _id; }
-    /// How long its threads, added up, have been ready to run without a processor to run on, as far as has been seen;
-    /// it never goes down, and stays at nothing when the system does not say.
+    /// How long each of its threads has been ready to run without a processor to run on, as far as has been seen, by
+    /// thread; one that ended keeps what was seen last. None when the system does not say.
+    std::map<pid_t, std::chrono::nanoseconds> timesKeptWaiting() const;
+    /// Those times added up; it never goes down.
     std::chrono::nanoseconds timeKeptWaiting() const;
     void writeLine(std::string_view line);
 
@@ -65,8 +69,7 @@ private:
     pid_t _id = 0;
     std::optional<int> _exitStatus;
     std::size_t _searchFrom = 0;
-    mutable std::map<std::string, std::int64_t> _waitingSeen;
-    mutable std::chrono::nanoseconds _waited{0};
+    mutable std::map<pid_t, std::chrono::nanoseconds> _keptWaiting;
 };
 
 } // namespace lunko::tools

@@ -63,6 +63,8 @@ void keep(KeyValueStore& store, const char* key, json value)
 {
     try {
         store.set(key, std::move(value));
+    } catch (const UnsyncedError& error) {
+        LOGGER.warning("The settings saved {0}, but a power cut may still undo it. {1}", key, error.what());
     } catch (const IoError& error) {
         LOGGER.warning("The settings hold {0} for this session only. {1}", key, error.what());
     }

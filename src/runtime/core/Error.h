@@ -24,6 +24,12 @@ public:
     explicit IoError(const std::string& message) : Error(message, ID) {}
 };
 
+/// A change to a file was made, but its folder could not be synced, so a loss of power may still undo it.
+class UnsyncedError : public IoError {
+public:
+    using IoError::IoError;
+};
+
 /// What was thrown and left an event uncaught.
 struct UncaughtError {
     bool isErrorObject = true; ///< False for a thrown value that is no exception, such as a text.

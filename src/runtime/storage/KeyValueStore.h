@@ -22,7 +22,9 @@ public:
     /// A copy of the value; null when the key is absent.
     nlohmann::json get(const std::string& key) const;
     /// The value holds from now on. Returns once it is in the file too; throws IoError when the file cannot be written,
-    /// and then the value holds only for this run, unless a later `set` that succeeds writes it.
+    /// and then the value holds only for this run, unless a later `set` that succeeds writes it. Throws UnsyncedError
+    /// when the file was written but its folder could not be synced: the next run reads the value, unless a loss of
+    /// power comes first.
     void set(const std::string& key, nlohmann::json value);
 
 private:

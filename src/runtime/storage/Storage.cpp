@@ -135,7 +135,11 @@ void Storage::rename(std::string_view from, std::string_view to)
     fs::rename(source, target, error);
     check(error, "replace", target);
     tell([&](IDiskListener& listener) { listener.renamed(source, target); });
-    FileStream::syncFolder(folderOf(target));
+    try {
+        FileStream::syncFolder(folderOf(target));
+    } catch (const IoError& error) {
+        throw UnsyncedError(error.what());
+    }
 }
 
 void Storage::removeFile(std::string_view path)

@@ -26,10 +26,11 @@ public:
     Bytes read(std::string_view path) const;
     FileStream open(std::string_view path, FileStream::Mode mode);
 
-    /// Writes aside, syncs and renames into place, so that a failure or a loss of power leaves the old file whole.
+    /// Writes aside, syncs and renames into place, so that a failure or a loss of power leaves the old file whole. It
+    /// throws UnsyncedError when only the last step, the sync of the renaming, fails: the new file is then in place.
     void save(std::string_view path, std::string_view bytes, FileStream::Access access = FileStream::Access::Everyone);
     /// Replaces what is at `to`. Returns once the new name would survive a loss of power; what the file holds is the
-    /// caller's to sync.
+    /// caller's to sync. When the new name is in place but its folder cannot be synced, it throws UnsyncedError.
     void rename(std::string_view from, std::string_view to);
     /// A missing file is a failure. Returns once the deletion would survive a loss of power.
     void removeFile(std::string_view path);

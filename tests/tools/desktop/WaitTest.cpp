@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <time.h>
 
 #include <list>
 
@@ -34,6 +35,18 @@ std::function<bool()> after(Clock::duration wait)
     return [end = Clock::now() + wait] { return Clock::now() >= end; };
 }
 
+/// Once the program has run on processors for so long, all its threads together.
+std::function<bool()> afterRunning(const ChildProcess& program, std::chrono::nanoseconds running)
+{
+    clockid_t clock = 0;
+    clock_getcpuclockid(program.id(), &clock);
+    return [clock, running] {
+        timespec ran = {};
+        clock_gettime(clock, &ran);
+        return std::chrono::seconds(ran.tv_sec) + std::chrono::nanoseconds(ran.tv_nsec) >= running;
+    };
+}
+
 TEST(WaitTest, TheTimeThatTheProgramWaitedOnSpentWithoutAProcessorIsNotCounted)
 {
     // Four programs share one processor, so the one waited on is kept waiting for three quarters of the time.
@@ -51,6 +64,16 @@ TEST(WaitTest, TheTimeThatTheProgramWaitedOnSpentWithoutAProcessorIsNotCounted)
     const Clock::time_point start = Clock::now();
     EXPECT_FALSE(waitUntil([] { return false; }, &stuck, 500ms));
     EXPECT_LT(Clock::now() - start, 5s);
+}
+
+TEST(WaitTest, AStuckProgramWhoseThreadsKeepOneAnotherWaitingRunsOutOfPatience)
+{
+    // Two busy threads share one processor, so each waits for it half of the time, or more on a crowded machine, and
+    // their waits added up come to the clock or more. Yet patience runs out once each thread has run for about as long,
+    // which takes the two of them twice as long on their processor, however crowded it is.
+    const ChildProcess stuck({"taskset", "-c", std::to_string(someProcessor()), LUNKO_BUSY});
+    EXPECT_FALSE(waitUntil(afterRunning(stuck, 4s), &stuck, 1s))
+        << "it ran for 4 s on processors and was still waited for";
 }
 
 } // namespace
