@@ -18,6 +18,7 @@ void FailingDisk::fail(Errors errors)
     _write = errors.write;
     _sync = errors.sync;
     _close = errors.close;
+    _remove = errors.remove;
 }
 
 } // namespace lunko::testing

@@ -5,8 +5,9 @@
 namespace lunko {
 
 /// Makes storage fail as a disk that is full, broken or read-only does, with the system's own error numbers and
-/// messages. Storage asks it before it opens a file to write, before each write and sync, and before it closes a file
-/// that it wrote, by native path, from whichever thread does it. A test that fills the disk installs one.
+/// messages. Storage asks it before it opens a file to write, before each write and sync, before it closes a file that
+/// it wrote, and before it deletes a file or a folder, by native path, from whichever thread does it. A test that fills
+/// the disk installs one.
 class IDiskFaults {
 public:
     virtual ~IDiskFaults() = default;
@@ -19,6 +20,8 @@ public:
     virtual int syncError(const std::string& path) = 0;
     /// The same for closing a file that was opened to write, with which the system may report a write that failed late.
     virtual int closeError(const std::string& path) = 0;
+    /// The same for deleting a file or a folder that is there, such as EROFS.
+    virtual int removeError(const std::string& path) = 0;
 
     /// The one that is installed, if any.
     static IDiskFaults* current() { return _installed; }

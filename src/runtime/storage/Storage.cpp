@@ -2,6 +2,7 @@
 
 #include "runtime/Runtime.h"
 #include "runtime/core/Error.h"
+#include "runtime/storage/DiskFaults.h"
 #include "runtime/storage/DiskListener.h"
 
 #include <exception>
@@ -55,6 +56,17 @@ void tell(Change change)
 std::string folderOf(const std::string& nativePath)
 {
     return fs::path(nativePath).parent_path().string();
+}
+
+/// The error with which the installed faults, if any, fail the deletion of what is at the path.
+std::error_code faultOfRemoving(const std::string& nativePath)
+{
+    std::error_code meansAbsent;
+    IDiskFaults* faults = IDiskFaults::current();
+    const int number = faults ? faults->removeError(nativePath) : 0;
+    if (number == 0 || !fs::exists(fs::symlink_status(nativePath, meansAbsent)))
+        return {};
+    return {number, std::generic_category()};
 }
 
 } // namespace
@@ -145,8 +157,8 @@ void Storage::rename(std::string_view from, std::string_view to)
 void Storage::removeFile(std::string_view path)
 {
     const std::string file = nativePath(path);
-    std::error_code error;
-    if (!fs::remove(file, error) && !error)
+    std::error_code error = faultOfRemoving(file);
+    if (!error && !fs::remove(file, error) && !error)
         error = std::make_error_code(std::errc::no_such_file_or_directory);
     check(error, "delete", file);
     tell([&](IDiskListener& listener) { listener.removed(file); });
@@ -156,8 +168,8 @@ void Storage::removeFile(std::string_view path)
 void Storage::removeDirectory(std::string_view path)
 {
     const std::string directory = nativePath(path);
-    std::error_code error;
-    const auto removedCount = fs::remove_all(directory, error);
+    std::error_code error = faultOfRemoving(directory);
+    const auto removedCount = error ? 0 : fs::remove_all(directory, error);
     check(error, "delete", directory);
     if (removedCount == 0)
         return;

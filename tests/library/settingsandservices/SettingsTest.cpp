@@ -30,6 +30,7 @@ public:
     int writeError(const std::string& /*path*/) override { return 0; }
     int syncError(const std::string& path) override { return path == _folder ? EIO : 0; }
     int closeError(const std::string& /*path*/) override { return 0; }
+    int removeError(const std::string& /*path*/) override { return 0; }
 
 private:
     std::string _folder;

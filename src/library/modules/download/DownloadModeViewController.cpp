@@ -1,11 +1,14 @@
 #include "library/modules/download/DownloadModeViewController.h"
 
-#include "library/settingsandservices/logging/LogManager.h"
+#include "library/settingsandservices/download/DownloadStep.h"
 
 namespace lunko {
 namespace {
 
 const auto LOGGER = LogManager::getLogger<DownloadModeViewController>();
+
+/// What the failure of a step before the download reports as its module.
+constexpr const char* STORAGE_MODULE = "Storage";
 
 } // namespace
 
@@ -17,7 +20,7 @@ DownloadModeViewController::DownloadModeViewController(const Ref<IDownloadModeMa
       _analytics(std::move(analytics)), _soundManager(soundMixer->newSoundManager())
 {
     _view->setSoundPlayer(_soundManager->newSoundPlayer());
-    _view->enterAnimationsCompleteEvent().set({this, &DownloadModeViewController::startParsing});
+    _view->enterAnimationsCompleteEvent().set({this, &DownloadModeViewController::onEntered});
     _view->retryButtonEvent().set({this, &DownloadModeViewController::onRetry});
     _view->exitAnimationCompleteEvent().set({this, &DownloadModeViewController::onExitAnimationComplete});
 
@@ -31,6 +34,17 @@ void DownloadModeViewController::startDownload()
 {
     _analytics->addEvent("Download.Start");
     _view->presentScreen();
+}
+
+void DownloadModeViewController::startDownloadAfterFailedStep(Handler<> step)
+{
+    _failedStep = std::move(step);
+    startDownload();
+}
+
+void DownloadModeViewController::onEntered()
+{
+    _failedStep ? onDownloadFailed(STORAGE_MODULE) : startParsing();
 }
 
 void DownloadModeViewController::startParsing()
@@ -59,7 +73,12 @@ void DownloadModeViewController::onDownloadFailed(const std::string& moduleName)
 
 void DownloadModeViewController::onRetry()
 {
-    _hasMetadataFailed ? startParsing() : _downloadManager->startDownloading();
+    if (!_failedStep)
+        return _hasMetadataFailed ? startParsing() : _downloadManager->startDownloading();
+    if (!tryStep(LOGGER, _failedStep))
+        return onDownloadFailed(STORAGE_MODULE);
+    _failedStep = nullptr;
+    startParsing();
 }
 
 void DownloadModeViewController::onExitAnimationComplete()

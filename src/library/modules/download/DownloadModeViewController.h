@@ -20,10 +20,12 @@ public:
     std::string analyticsModeName() const override { return "DownloadMode"; }
     SingleEvent<>& downloadCompleteEvent() override { return _downloadCompleteEvent; }
     void startDownload() override;
+    void startDownloadAfterFailedStep(Handler<> step) override;
     void notifyProgress() override { _view->showProgress(); }
 
 private:
     void onDestroy() override;
+    void onEntered();
     void startParsing();
     void onParsingComplete(int numOfFilesToDownload);
     void onMetadataDownloadFailed();
@@ -36,6 +38,8 @@ private:
     Ref<IAnalyticsService> _analytics;
     Ref<ISoundManager> _soundManager;
     bool _hasMetadataFailed = false;
+    /// Until it has gone through.
+    Handler<> _failedStep;
     SingleEvent<> _downloadCompleteEvent;
 };
 

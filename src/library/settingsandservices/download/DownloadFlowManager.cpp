@@ -1,6 +1,13 @@
 #include "library/settingsandservices/download/DownloadFlowManager.h"
 
+#include "library/settingsandservices/download/DownloadStep.h"
+
 namespace lunko {
+namespace {
+
+const auto LOGGER = LogManager::getLogger<DownloadFlowManager>();
+
+} // namespace
 
 DownloadFlowManager::DownloadFlowManager(Ref<IDownloadProvider> downloadProvider,
                                          Ref<IContentVersionManager> contentVersion,
@@ -21,31 +28,32 @@ DownloadFlowManager::DownloadFlowManager(Ref<IDownloadProvider> downloadProvider
 
 void DownloadFlowManager::startContentDownload()
 {
-    if (_contentVersion->isMajorVersionChange()) {
-        _contentVersion->clearAllLocalContent();
-        showDownloadScreen();
-    } else {
+    if (_contentVersion->isMajorVersionChange())
+        downloadAfter({this, [this] { _contentVersion->clearAllLocalContent(); }});
+    else
         _contentVersion->downloadTemporaryVersionFile(_downloadTracker.lock());
-    }
 }
 
 void DownloadFlowManager::startAppOrUpdate(bool isVersionUsable)
 {
-    if (isVersionUsable && _downloadProvider->currentLanguageSupported()) {
-        _readyToStartAppEvent.invoke();
-    } else {
-        // Without its version file, content whose update is broken off is downloaded whole at the next start.
-        _contentVersion->clearVersionFile();
-        showDownloadScreen();
-    }
+    if (isVersionUsable && _downloadProvider->currentLanguageSupported())
+        return _readyToStartAppEvent.invoke();
+    // Without its version file, content whose update is broken off is downloaded whole at the next start.
+    downloadAfter({this, [this] { _contentVersion->clearVersionFile(); }});
 }
 
-void DownloadFlowManager::showDownloadScreen()
+void DownloadFlowManager::downloadAfter(Handler<> step)
 {
+    // A disk that refuses the step, as a folder turned read-only does, fails the download as a server that cannot be
+    // reached does: the screen offers to try again.
+    const bool isDone = tryStep(LOGGER, step);
     _containerView->clearAllChildren();
     _containerView->addChild(_downloadViewController->view());
     _analyticsService->openScreen("download");
-    _downloadViewController->startDownload();
+    if (isDone)
+        _downloadViewController->startDownload();
+    else
+        _downloadViewController->startDownloadAfterFailedStep(std::move(step));
 }
 
 } // namespace lunko

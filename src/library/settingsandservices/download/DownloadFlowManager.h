@@ -29,7 +29,8 @@ public:
 
 private:
     void startAppOrUpdate(bool isVersionUsable);
-    void showDownloadScreen();
+    /// The step clears what the download replaces.
+    void downloadAfter(Handler<> step);
 
     Ref<IDownloadProvider> _downloadProvider;
     Ref<IContentVersionManager> _contentVersion;

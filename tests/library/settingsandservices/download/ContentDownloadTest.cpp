@@ -85,6 +85,7 @@ public:
 
     SingleEvent<>& downloadCompleteEvent() override { return _downloadCompleteEvent; }
     void startDownload() override { _downloads->startParsing(tracker); }
+    void startDownloadAfterFailedStep(Handler<>) override { failure = "Storage"; }
 
     void retry()
     {

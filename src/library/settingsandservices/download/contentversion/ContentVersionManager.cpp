@@ -73,7 +73,8 @@ void ContentVersionManager::clearAllLocalContent()
 
 void ContentVersionManager::clearVersionFile()
 {
-    _fileManager->deleteFile(_root + VERSION_FILE_NAME, IFileManager::JSON_FILE_EXTENSION);
+    if (const FileHandle file = localFile(); file.exists())
+        file.storage.removeFile(file.path);
 }
 
 void ContentVersionManager::onDestroy()

@@ -23,12 +23,14 @@ public:
     virtual SingleEvent<>& temporaryVersionFileDownloadCompleteEvent() = 0;
     virtual SingleEvent<>& temporaryVersionFileDownloadFailedEvent() = 0;
 
+    /// Throws IoError when the disk refuses it, as clearVersionFile does.
     virtual void clearAllLocalContent() = 0;
 
     /// Fetches the server's version file as the local one: the last step of a download.
     virtual void downloadVersionFile() = 0;
     virtual SingleEvent<>& downloadVersionFileCompleteEvent() = 0;
     virtual SingleEvent<>& downloadVersionFileFailedEvent() = 0;
+    /// Nothing when there is none.
     virtual void clearVersionFile() = 0;
 
     /// The base address of this build's content, ending in "/".
