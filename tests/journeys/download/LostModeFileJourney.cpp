@@ -37,6 +37,8 @@ void intoMode(AppJourney& journey, Mode mode)
 const ModeFile MODE_FILES[] = {
     {"MainMenu", LANGUAGES + "toolbar/en/130_please_press_button.mp3", MODULES_LIST,
      [](AppJourney& journey) { journey.launchToMainMenu(); }},
+    {"ConnectionTexts", LANGUAGES + "toyconnection/en/textslocalization.json", MODULES_LIST,
+     [](AppJourney& journey) { journey.launchToMainMenu(); }},
     {"Tutorial", LANGUAGES + "tutorialmode/en/1_first_scene_enter.mp3", MODULES_LIST,
      [](AppJourney& journey) {
          journey.launchToMainMenu();
@@ -100,12 +102,13 @@ TEST_P(LostModeFileJourney, IsPassedOverWithAWarningAndFetchedAgainAtTheNextStar
     EXPECT_TRUE(runtime().storage().exists(file.path));
     EXPECT_TRUE(runtime().storage().exists(file.path + ".done"));
     EXPECT_TRUE(runtime().storage().exists(file.list + ".done"));
-    std::vector<std::string> media;
+    std::vector<std::string> fetched; // Beside the lists and the items' metadata.
     for (const json& request : server().journal().entries())
-        if (const std::string path = request["path"]; path.find(".mp") != std::string::npos)
-            media.push_back(path);
+        if (const std::string path = request["path"];
+            !path.ends_with("metadata.json") && !path.ends_with("version.json"))
+            fetched.push_back(path);
     const std::string onServer = file.path.substr(file.path.find('/', CONTENT_ROOT.size()));
-    EXPECT_THAT(media, ::testing::ElementsAre(HasSubstr(onServer))) << "the other files are all there";
+    EXPECT_THAT(fetched, ::testing::ElementsAre(HasSubstr(onServer))) << "the other files are all there";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, LostModeFileJourney, ::testing::ValuesIn(MODE_FILES),

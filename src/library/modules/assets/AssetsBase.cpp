@@ -111,6 +111,10 @@ Ref<Sound> AssetsBase::getSoundFromFileName(std::string_view name)
 std::optional<std::string> AssetsBase::getLocalizedText(std::string_view key) const
 {
     Ensure::isNotNull(_localizationService);
+    Ensure::isNotNull(_downloadedFiles, "FileManager needs to be set");
+    if (!_downloadedFiles->moduleFile(_assetsPath, substitute("{0}{1}", LocalizationService::LOCALIZATION_FILENAME,
+                                                              FileManager::JSON_FILE_EXTENSION)))
+        return std::nullopt;
     return _localizationService->getLocalizedResourcesFromFile(_assetsPath).getLocalizedText(key);
 }
 

@@ -49,7 +49,8 @@ protected:
     /// A new sound from the narration file of that name in the assets path. It needs the downloaded files. One that the
     /// device has lost is a moment of silence, and comes again at the next start.
     Ref<Sound> getSoundFromFileName(std::string_view name);
-    /// From the texts in the assets path; none for a key that they lack.
+    /// From the texts in the assets path; none for a key that they lack, and for every key while the device has lost
+    /// them. It needs the downloaded files.
     std::optional<std::string> getLocalizedText(std::string_view key) const;
     /// From the texts that ship with the application.
     std::optional<std::string> getLocalizedTextFromEmbeddedResources(std::string_view key,
