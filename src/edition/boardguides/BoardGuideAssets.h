@@ -8,8 +8,8 @@ namespace lunko {
 class BoardGuideAssets final : public NarratedAssets, public IBoardGuideAssets {
 public:
     BoardGuideAssets(Ref<IToyManager> toyManager, const Ref<ILanguagesDirectories>& directories,
-                     Ref<IFileManager> fileManager)
-        : NarratedAssets(std::move(toyManager), directories->boardGuidesRelativePath(), std::move(fileManager),
+                     Ref<IDownloadedFiles> files)
+        : NarratedAssets(std::move(toyManager), directories->boardGuidesRelativePath(), std::move(files),
                          {"boardguides/ClickOnBoardGuide"})
     {}
 

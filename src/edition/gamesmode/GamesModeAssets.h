@@ -16,9 +16,9 @@ public:
 class GamesModeSelectionAssets final : public FigureLocationSelectionAssets, public IGamesModeSelectionAssets {
 public:
     GamesModeSelectionAssets(Ref<IToyManager> toyManager, const Ref<ILanguagesDirectories>& languagesDirectories,
-                             Ref<IFileManager> fileManager)
+                             Ref<IDownloadedFiles> files)
         : FigureLocationSelectionAssets(std::move(toyManager), languagesDirectories->gamesModeRelativePath(),
-                                        std::move(fileManager), "games/SelectGame", "25_start", NARRATIONS)
+                                        std::move(files), "games/SelectGame", "25_start", NARRATIONS)
     {}
 
 private:

@@ -8,8 +8,8 @@ namespace lunko {
 class MainMenuAssets final : public NarratedAssets, public IMainMenuAssets {
 public:
     MainMenuAssets(Ref<IToyManager> toyManager, const Ref<ILanguagesDirectories>& directories,
-                   Ref<IFileManager> fileManager)
-        : NarratedAssets(std::move(toyManager), directories->toolbarRelativePath(), std::move(fileManager),
+                   Ref<IDownloadedFiles> files)
+        : NarratedAssets(std::move(toyManager), directories->toolbarRelativePath(), std::move(files),
                          {"mainmenu/MainMenu"})
     {}
 

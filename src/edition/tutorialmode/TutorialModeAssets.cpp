@@ -32,8 +32,8 @@ Ref<AssetsSubset> subsetOf(const Ref<IToyManager>& toyManager, const std::string
 } // namespace
 
 TutorialModeAssets::TutorialModeAssets(const Ref<IToyManager>& toyManager,
-                                       const Ref<ILanguagesDirectories>& directories, Ref<IFileManager> fileManager)
-    : NarratedAssets(toyManager, directories->tutorialModeRelativePath(), std::move(fileManager), {"tutorial/Fireman"}),
+                                       const Ref<ILanguagesDirectories>& directories, Ref<IDownloadedFiles> files)
+    : NarratedAssets(toyManager, directories->tutorialModeRelativePath(), std::move(files), {"tutorial/Fireman"}),
       _locations(subsetOf(toyManager, "tutorial/LocationCrops", SUBSET_LOCATION_NAME)),
       _figures(subsetOf(toyManager, "tutorial/Characters", SUBSET_FIGURES_NAME))
 {}

@@ -12,7 +12,7 @@ public:
     static constexpr const char* SUBSET_FIGURES_NAME = "figures";
 
     TutorialModeAssets(const Ref<IToyManager>& toyManager, const Ref<ILanguagesDirectories>& directories,
-                       Ref<IFileManager> fileManager);
+                       Ref<IDownloadedFiles> files);
 
     Ref<Sound> knockingSound() override { return getSound("tutorial/KnockingSound"); }
     Ref<Sound> narrationFirstSceneEnter() override { return getSoundFromFileName("1_first_scene_enter"); }

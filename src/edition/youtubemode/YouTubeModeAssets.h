@@ -8,8 +8,8 @@ namespace lunko {
 class YouTubeModeAssets final : public NarratedAssets, public IYouTubeModeAssets {
 public:
     YouTubeModeAssets(Ref<IToyManager> toyManager, const Ref<ILanguagesDirectories>& directories,
-                      Ref<IFileManager> fileManager)
-        : NarratedAssets(std::move(toyManager), directories->youtubeModeRelativePath(), std::move(fileManager),
+                      Ref<IDownloadedFiles> files)
+        : NarratedAssets(std::move(toyManager), directories->youtubeModeRelativePath(), std::move(files),
                          {"youtubemode/youtube"})
     {}
 

@@ -31,10 +31,10 @@ public:
 
 protected:
     /// The table is a constant of the subclass.
-    FigureLocationSelectionAssets(Ref<IToyManager> toyManager, std::string moduleDirectory,
-                                  Ref<IFileManager> fileManager, const std::string& packName,
-                                  std::string startNarration, std::span<const FigureNarrations> figures)
-        : NarratedAssets(std::move(toyManager), std::move(moduleDirectory), std::move(fileManager), {packName}),
+    FigureLocationSelectionAssets(Ref<IToyManager> toyManager, std::string moduleDirectory, Ref<IDownloadedFiles> files,
+                                  const std::string& packName, std::string startNarration,
+                                  std::span<const FigureNarrations> figures)
+        : NarratedAssets(std::move(toyManager), std::move(moduleDirectory), std::move(files), {packName}),
           _startNarration(std::move(startNarration)), _figures(figures)
     {}
 

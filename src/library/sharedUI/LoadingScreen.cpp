@@ -12,9 +12,10 @@ constexpr double DIMMING = 0.7;
 
 LoadingScreenAssets::LoadingScreenAssets(Ref<IToyManager> toyManager,
                                          const Ref<ILanguagesDirectories>& languagesDirectories,
-                                         Ref<ILocalizationService> localizationService)
+                                         Ref<ILocalizationService> localizationService, Ref<IDownloadedFiles> files)
     : AssetsBase(std::move(toyManager), languagesDirectories->sharedUIRelativePath(), std::move(localizationService))
 {
+    setDownloadedFiles(std::move(files));
     addArmatureToLoad("sharedui/LoadingScreen");
 }
 

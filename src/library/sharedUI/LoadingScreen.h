@@ -3,6 +3,7 @@
 #include "library/dependencies/layout/CoordinateSystem.h"
 #include "library/dependencies/views/View.h"
 #include "library/modules/assets/AssetsBase.h"
+#include "library/settingsandservices/download/DownloadedFiles.h"
 #include "library/settingsandservices/localization/LanguagesDirectories.h"
 #include "library/settingsandservices/localization/LocalizedTextFieldFactory.h"
 
@@ -18,7 +19,7 @@ public:
     static constexpr const char* LOADING_TEXT_KEY = "174_loading";
 
     LoadingScreenAssets(Ref<IToyManager> toyManager, const Ref<ILanguagesDirectories>& languagesDirectories,
-                        Ref<ILocalizationService> localizationService);
+                        Ref<ILocalizationService> localizationService, Ref<IDownloadedFiles> files);
 
     std::optional<std::string> getLoadingText() const override { return getLocalizedText(LOADING_TEXT_KEY); }
 };

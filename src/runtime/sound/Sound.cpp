@@ -58,6 +58,17 @@ private:
     bool _isReadable = true;
 };
 
+class SilentSound final : public Sound {
+public:
+    explicit SilentSound(std::string name) : _name(std::move(name)) {}
+
+    std::string name() const override { return _name; }
+    std::unique_ptr<SampleSource> open() override { return std::make_unique<Silence>(); }
+
+private:
+    std::string _name;
+};
+
 } // namespace
 
 Ref<Sound> Sound::fromFile(std::string_view urlOrPath)
@@ -68,6 +79,11 @@ Ref<Sound> Sound::fromFile(std::string_view urlOrPath)
 Ref<Sound> Sound::fromPackage(std::string_view name)
 {
     return make<EncodedSound>(runtime().package().nativePath(std::string(name) + ".mp3"));
+}
+
+Ref<Sound> Sound::silence(std::string name)
+{
+    return make<SilentSound>(std::move(name));
 }
 
 } // namespace lunko

@@ -17,6 +17,8 @@ public:
     static Ref<Sound> fromFile(std::string_view urlOrPath);
     /// A sound of the application's package, such as "ui/tap".
     static Ref<Sound> fromPackage(std::string_view name);
+    /// A moment of silence that completes, in the place of a file that is not there.
+    static Ref<Sound> silence(std::string name);
 
     /// Its file's name, for those who watch what plays.
     virtual std::string name() const = 0;

@@ -344,8 +344,9 @@ TEST_F(StoryTellerTest, AChoiceWithAMissingNarrationAndUnknownAliasesStillShowsT
     runtime().storage().removeDirectory(FIRST.folder() + "t_en");
     skipClip();
 
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Story audio file was not found: "),
-                                          "Fail to find location armature: dragon", HasSubstr("dragon")));
+    EXPECT_THAT(takeErrors(), ElementsAre("Fail to find location armature: dragon", HasSubstr("dragon")));
+    EXPECT_THAT(events(EventKind::Log),
+                Contains(AllOf(HasSubstr("WARNING"), HasSubstr("t_en/"), HasSubstr("next start"))));
     EXPECT_TRUE(driver().canTap("stories_menu_bt"));
     choose(sound);
     EXPECT_TRUE(until(100, isClipShowing));

@@ -14,9 +14,9 @@ public:
     static constexpr const char* LOCALIZATION_KEY_RETRYBUTTON = "123_retryButton";
 
     FacebookLoginAssets(Ref<IToyManager> toyManager, const Ref<ILanguagesDirectories>& directories,
-                        Ref<ILocalizationService> localizationService)
-        : OnDemandAssets(std::move(toyManager), directories->facebookRelativePath(), nullptr, "sharing/FacebookLogin",
-                         std::move(localizationService))
+                        Ref<ILocalizationService> localizationService, Ref<IDownloadedFiles> files)
+        : OnDemandAssets(std::move(toyManager), directories->facebookRelativePath(), std::move(files),
+                         "sharing/FacebookLogin", std::move(localizationService))
     {}
 
     Ref<Sound> getEnterSound() override { return getSound("sharing/enter"); }

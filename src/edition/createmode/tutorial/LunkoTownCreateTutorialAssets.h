@@ -7,8 +7,8 @@ namespace lunko {
 class LunkoTownCreateTutorialAssets final : public OnDemandAssets, public ICreateTutorialAssets {
 public:
     LunkoTownCreateTutorialAssets(Ref<IToyManager> toyManager, const Ref<ILanguagesDirectories>& directories,
-                                  Ref<IFileManager> fileManager)
-        : OnDemandAssets(std::move(toyManager), directories->createModeRelativePath(), std::move(fileManager),
+                                  Ref<IDownloadedFiles> files)
+        : OnDemandAssets(std::move(toyManager), directories->createModeRelativePath(), std::move(files),
                          "createmode/CreateTutorialSplash")
     {}
 

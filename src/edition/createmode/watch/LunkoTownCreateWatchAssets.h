@@ -7,8 +7,8 @@ namespace lunko {
 class LunkoTownCreateWatchAssets final : public OnDemandAssets, public ICreateWatchAssets {
 public:
     LunkoTownCreateWatchAssets(Ref<IToyManager> toyManager, const Ref<ILanguagesDirectories>& directories,
-                               Ref<IFileManager> fileManager)
-        : OnDemandAssets(std::move(toyManager), directories->createModeRelativePath(), std::move(fileManager),
+                               Ref<IDownloadedFiles> files)
+        : OnDemandAssets(std::move(toyManager), directories->createModeRelativePath(), std::move(files),
                          "createmode/CreateWatch")
     {}
 

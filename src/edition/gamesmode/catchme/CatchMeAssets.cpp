@@ -5,9 +5,9 @@
 namespace lunko::catchme {
 
 CatchMeAssets::CatchMeAssets(Ref<IToyManager> toyManager, const Ref<ILanguagesDirectories>& languagesDirectories,
-                             Ref<IFileManager> fileManager)
+                             Ref<IDownloadedFiles> files)
     : GameAssets(
-          std::move(toyManager), languagesDirectories, std::move(fileManager),
+          std::move(toyManager), languagesDirectories, std::move(files),
           {"games/catchme/Assets", "games/catchme/AssetsUI", "games/catchme/TutorialUI", "games/catchme/TutorialSick"})
 {}
 

@@ -34,7 +34,7 @@ public:
     static constexpr char SCORE_BOARD[] = "catch_me_ui";
 
     CatchMeAssets(Ref<IToyManager> toyManager, const Ref<ILanguagesDirectories>& languagesDirectories,
-                  Ref<IFileManager> fileManager);
+                  Ref<IDownloadedFiles> files);
 
     Ref<Sound> pointSound() override { return effect("PointSound"); }
     Ref<Sound> boardEnterSound() override { return effect("BoardEnter"); }

@@ -44,8 +44,8 @@ Ref<Sound> ICloudsAssets::effect(std::string_view name)
 }
 
 CloudsAssets::CloudsAssets(Ref<IToyManager> toyManager, const Ref<ILanguagesDirectories>& languagesDirectories,
-                           Ref<IFileManager> fileManager)
-    : GameAssets(std::move(toyManager), languagesDirectories, std::move(fileManager),
+                           Ref<IDownloadedFiles> files)
+    : GameAssets(std::move(toyManager), languagesDirectories, std::move(files),
                  {packaged("Characters"), packaged("Obstacles"), packaged("Clouds"), packaged("CloudsTutorial"),
                   packaged("CloudsScoring")})
 {}

@@ -71,7 +71,7 @@ public:
     static constexpr char LOCATION_SHOP_PARK[] = "shop_park";
 
     CloudsAssets(Ref<IToyManager> toyManager, const Ref<ILanguagesDirectories>& languagesDirectories,
-                 Ref<IFileManager> fileManager);
+                 Ref<IDownloadedFiles> files);
 
     void loadBackgroundAssets(const std::string& backgroundName) override;
     SingleEvent<const std::string&>& backgroundLoadedEvent() override { return _backgroundLoadedEvent; }

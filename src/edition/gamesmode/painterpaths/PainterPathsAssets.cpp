@@ -20,8 +20,8 @@ const std::map<std::string_view, const char*> SLIDE_SOUNDS{
 
 PainterPathsAssets::PainterPathsAssets(Ref<IToyManager> toyManager,
                                        const Ref<ILanguagesDirectories>& languagesDirectories,
-                                       Ref<IFileManager> fileManager)
-    : GameAssets(std::move(toyManager), languagesDirectories, std::move(fileManager),
+                                       Ref<IDownloadedFiles> files)
+    : GameAssets(std::move(toyManager), languagesDirectories, std::move(files),
                  {"games/painterpaths/Background", "games/painterpaths/LevelTransition", "games/painterpaths/Tutorial"})
 {
     for (int level = LEVEL1_ID; level <= LEVEL25_ID; ++level)

@@ -25,7 +25,7 @@ public:
 class PainterPathsAssets final : public GameAssets, public IPainterPathsAssets {
 public:
     PainterPathsAssets(Ref<IToyManager> toyManager, const Ref<ILanguagesDirectories>& languagesDirectories,
-                       Ref<IFileManager> fileManager);
+                       Ref<IDownloadedFiles> files);
 
     /// The number in the names of a level's pack and armatures: its own, but that the first two show each other's art.
     static constexpr int artNumberOf(int levelNumber) { return levelNumber <= 2 ? 3 - levelNumber : levelNumber; }

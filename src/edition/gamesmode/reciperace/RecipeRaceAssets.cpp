@@ -6,8 +6,8 @@
 namespace lunko::reciperace {
 
 RecipeRaceAssets::RecipeRaceAssets(Ref<IToyManager> toyManager, const Ref<ILanguagesDirectories>& languagesDirectories,
-                                   Ref<IFileManager> fileManager)
-    : GameAssets(std::move(toyManager), languagesDirectories, std::move(fileManager),
+                                   Ref<IDownloadedFiles> files)
+    : GameAssets(std::move(toyManager), languagesDirectories, std::move(files),
                  {Kitchen, Characters, recipe_race_ui, recipe_race_tutorial})
 {}
 

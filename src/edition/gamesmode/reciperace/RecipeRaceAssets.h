@@ -50,7 +50,7 @@ public:
     static constexpr char DishLevel[] = "games/reciperace/levels/DishLevel";
 
     RecipeRaceAssets(Ref<IToyManager> toyManager, const Ref<ILanguagesDirectories>& languagesDirectories,
-                     Ref<IFileManager> fileManager);
+                     Ref<IDownloadedFiles> files);
 
     Ref<Sound> getBackgroundSound() override { return effect("bg_sound"); }
     std::string openingMovieURL() const override { return "chef_school/recipe_race.mp4"; }

@@ -8,9 +8,9 @@ namespace lunko {
 class StoriesInfoAssets final : public FigureLocationSelectionAssets, public IStoriesInfoAssets {
 public:
     StoriesInfoAssets(Ref<IToyManager> toyManager, const Ref<ILanguagesDirectories>& languagesDirectories,
-                      Ref<IFileManager> fileManager)
+                      Ref<IDownloadedFiles> files)
         : FigureLocationSelectionAssets(std::move(toyManager), languagesDirectories->storiesModeRelativePath(),
-                                        std::move(fileManager), "stories/SelectStory", "80_start", NARRATIONS)
+                                        std::move(files), "stories/SelectStory", "80_start", NARRATIONS)
     {}
 
 private:

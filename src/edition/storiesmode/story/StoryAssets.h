@@ -3,12 +3,13 @@
 #include "library/modules/assets/AssetsBase.h"
 #include "library/modules/storiesmode/play/StoriesDirectories.h"
 #include "library/modules/storiesmode/story/IStoryAssets.h"
+#include "library/settingsandservices/download/DownloadedFiles.h"
 
 namespace lunko {
 
 class StoryAssets final : public AssetsBase, public IStoryAssets {
 public:
-    StoryAssets(Ref<IToyManager> toyManager, Ref<IFileManager> fileManager, Ref<IStoriesDirectories> directories);
+    StoryAssets(Ref<IToyManager> toyManager, Ref<IDownloadedFiles> files, Ref<IStoriesDirectories> directories);
 
     std::string getVideoUrl(const std::string& storyName, const std::string& videoName) const override;
     Ref<Sound> getSoundForStory(const std::string& storyName, const std::string& videoName) const override;
@@ -17,9 +18,10 @@ public:
     std::string getVideoNativePath(const std::string& storyName, const std::string& videoName) const override;
 
 private:
-    Ref<Sound> existingSound(const std::string& nativePath, const std::string& url) const;
+    /// A moment of silence for a file that the device has lost.
+    Ref<Sound> existingSound(const std::string& storyName, const std::string& nativePath, const std::string& url) const;
 
-    Ref<IFileManager> _fileManager;
+    Ref<IDownloadedFiles> _files;
     Ref<IStoriesDirectories> _directories;
 };
 

@@ -2,6 +2,7 @@
 
 #include "library/dependencies/armatures/ArmaturePool.h"
 #include "library/modules/assets/DestroyableResources.h"
+#include "library/settingsandservices/download/DownloadedFiles.h"
 #include "runtime/armature/ArmatureFactory.h"
 #include "runtime/core/TypeName.h"
 
@@ -93,16 +94,27 @@ std::shared_ptr<const Texture> AssetsBase::getTextureByClass(const std::string& 
     return getTexture(name, [&] { return embeddedBitmap; });
 }
 
+void AssetsBase::setDownloadedFiles(Ref<IDownloadedFiles> files)
+{
+    _downloadedFiles = std::move(files);
+}
+
 Ref<Sound> AssetsBase::getSoundFromFileName(std::string_view name)
 {
-    Ensure::isNotNull(_fileManager, "FileManager needs to be set");
-    const std::string url = _fileManager->getURLFromFullFilePath(substitute("{0}/{1}.mp3", _assetsPath, name));
-    return _resources.add(make<DestroyableSound>(Sound::fromFile(url)))->sound();
+    Ensure::isNotNull(_downloadedFiles, "FileManager needs to be set");
+    const std::string fileName = substitute("{0}.mp3", name);
+    const std::optional<FileHandle> file = _downloadedFiles->moduleFile(_assetsPath, fileName);
+    return _resources.add(make<DestroyableSound>(file ? Sound::fromFile(file->url()) : Sound::silence(fileName)))
+        ->sound();
 }
 
 std::optional<std::string> AssetsBase::getLocalizedText(std::string_view key) const
 {
     Ensure::isNotNull(_localizationService);
+    Ensure::isNotNull(_downloadedFiles, "FileManager needs to be set");
+    if (!_downloadedFiles->moduleFile(_assetsPath, substitute("{0}{1}", LocalizationService::LOCALIZATION_FILENAME,
+                                                              FileManager::JSON_FILE_EXTENSION)))
+        return std::nullopt;
     return _localizationService->getLocalizedResourcesFromFile(_assetsPath).getLocalizedText(key);
 }
 

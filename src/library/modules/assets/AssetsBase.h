@@ -4,7 +4,6 @@
 #include "library/settingsandservices/localization/LocalizationService.h"
 #include "library/toy/IToyManager.h"
 #include "library/util/DestroyableList.h"
-#include "library/util/manager/FileManager.h"
 #include "runtime/sound/Sound.h"
 
 #include <functional>
@@ -17,6 +16,7 @@ namespace lunko {
 class ArmatureFactory;
 class ArmaturePoolCollection;
 class DestroyableTexture;
+class IDownloadedFiles;
 
 /// The base of every asset set. A subclass names its packs in its constructor, and has getters for its sounds and
 /// texts. Destroying a set destroys its pooled armatures; one that is still loading reads no further and opens the gate
@@ -46,15 +46,17 @@ protected:
     std::shared_ptr<const Texture> getTexture(const std::string& name, const std::function<Bitmap()>& makeBitmap);
     std::shared_ptr<const Texture> getTextureByClass(const std::string& name, const Bitmap& embeddedBitmap);
 
-    /// A new sound from the narration file of that name in the assets path. It needs the file manager.
+    /// A new sound from the narration file of that name in the assets path. It needs the downloaded files. One that the
+    /// device has lost is a moment of silence, and comes again at the next start.
     Ref<Sound> getSoundFromFileName(std::string_view name);
-    /// From the texts in the assets path; none for a key that they lack.
+    /// From the texts in the assets path; none for a key that they lack, and for every key while the device has lost
+    /// them. It needs the downloaded files.
     std::optional<std::string> getLocalizedText(std::string_view key) const;
     /// From the texts that ship with the application.
     std::optional<std::string> getLocalizedTextFromEmbeddedResources(std::string_view key,
                                                                      const std::string& languageCode) const;
 
-    void setFilesManager(Ref<IFileManager> fileManager) { _fileManager = std::move(fileManager); }
+    void setDownloadedFiles(Ref<IDownloadedFiles> files);
     const Ref<IToyManager>& toyManager() const { return _toyManager; }
 
     /// Every pack has been read. Raises the ready event.
@@ -68,7 +70,7 @@ private:
     Ref<IToyManager> _toyManager;
     std::string _assetsPath;
     Ref<ILocalizationService> _localizationService;
-    Ref<IFileManager> _fileManager;
+    Ref<IDownloadedFiles> _downloadedFiles;
 
     Ref<ArmatureFactory> _factory;
     std::vector<std::string> _packsToLoad;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "library/modules/assets/AssetsBase.h"
-#include "library/settingsandservices/localization/LanguagesDirectories.h"
+#include "library/settingsandservices/download/DownloadedFiles.h"
 
 #include <initializer_list>
 
@@ -10,12 +10,12 @@ namespace lunko {
 /// The base of an asset set that speaks: its packs, and the narrations of one language module.
 class NarratedAssets : public AssetsBase {
 protected:
-    NarratedAssets(Ref<IToyManager> toyManager, std::string moduleDirectory, Ref<IFileManager> fileManager,
+    NarratedAssets(Ref<IToyManager> toyManager, std::string moduleDirectory, Ref<IDownloadedFiles> files,
                    std::initializer_list<std::string> packNames,
                    Ref<ILocalizationService> localizationService = nullptr)
         : AssetsBase(std::move(toyManager), std::move(moduleDirectory), std::move(localizationService))
     {
-        setFilesManager(std::move(fileManager));
+        setDownloadedFiles(std::move(files));
         for (const std::string& packName : packNames)
             addArmatureToLoad(packName);
     }

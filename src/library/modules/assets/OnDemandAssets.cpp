@@ -2,9 +2,9 @@
 
 namespace lunko {
 
-OnDemandAssets::OnDemandAssets(Ref<IToyManager> toyManager, std::string moduleDirectory, Ref<IFileManager> fileManager,
+OnDemandAssets::OnDemandAssets(Ref<IToyManager> toyManager, std::string moduleDirectory, Ref<IDownloadedFiles> files,
                                std::string packName, Ref<ILocalizationService> localizationService)
-    : NarratedAssets(std::move(toyManager), std::move(moduleDirectory), std::move(fileManager), {},
+    : NarratedAssets(std::move(toyManager), std::move(moduleDirectory), std::move(files), {},
                      std::move(localizationService)),
       _packName(std::move(packName))
 {}

@@ -26,7 +26,7 @@ public:
 
 protected:
     /// The subset holds the one pack, and is named like it: "CreateWatch" for "createmode/CreateWatch".
-    OnDemandAssets(Ref<IToyManager> toyManager, std::string moduleDirectory, Ref<IFileManager> fileManager,
+    OnDemandAssets(Ref<IToyManager> toyManager, std::string moduleDirectory, Ref<IDownloadedFiles> files,
                    std::string packName, Ref<ILocalizationService> localizationService = nullptr);
 
     void onDestroy() override;

@@ -10,9 +10,8 @@ const auto LOGGER = LogManager::getLogger<GameAssets>();
 } // namespace
 
 GameAssets::GameAssets(Ref<IToyManager> toyManager, const Ref<ILanguagesDirectories>& languagesDirectories,
-                       Ref<IFileManager> fileManager, std::initializer_list<std::string> packNames)
-    : NarratedAssets(std::move(toyManager), languagesDirectories->gamesModeRelativePath(), std::move(fileManager),
-                     packNames),
+                       Ref<IDownloadedFiles> files, std::initializer_list<std::string> packNames)
+    : NarratedAssets(std::move(toyManager), languagesDirectories->gamesModeRelativePath(), std::move(files), packNames),
       _isRightToLeft(languagesDirectories->languages()->currentLanguageIsRightToLeft())
 {
     _levelSubsets->assetsSubsetLoadedEvent().set({this, &GameAssets::onSubsetLoaded});

@@ -51,7 +51,7 @@ protected:
 
     /// In the games module's directory of the current language.
     GameAssets(Ref<IToyManager> toyManager, const Ref<ILanguagesDirectories>& languagesDirectories,
-               Ref<IFileManager> fileManager, std::initializer_list<std::string> packNames);
+               Ref<IDownloadedFiles> files, std::initializer_list<std::string> packNames);
 
     /// Where a game adds its level subsets. Runs right after construction.
     virtual void initLevelSubsetList() {}

@@ -1,7 +1,7 @@
 #include "library/modules/gamesmode/GameOpeningVideoPlayer.h"
 
 #include "library/media/SoundMixer.h"
-#include "library/modules/gamesmode/GamesDirectories.h"
+#include "library/settingsandservices/download/DownloadedFiles.h"
 #include "library/sharedUI/DarkOverlay.h"
 #include "library/sharedUI/SkippableVideoWindow.h"
 #include "library/sharedUI/VideoSurround.h"
@@ -11,10 +11,10 @@ namespace lunko {
 
 GameOpeningVideoPlayer::GameOpeningVideoPlayer(const Ref<CoordinateSystem>& coordinateSystem,
                                                const Ref<ISoundMixer>& soundMixer,
-                                               Ref<IGamesDirectories> gamesDirectories,
+                                               Ref<IDownloadedFiles> downloadedFiles,
                                                Ref<IAndroidVideoPlayer> androidPlayer,
                                                const Ref<ButtonsFactory>& buttonsFactory)
-    : _gamesDirectories(std::move(gamesDirectories)), _androidPlayer(std::move(androidPlayer)),
+    : _downloadedFiles(std::move(downloadedFiles)), _androidPlayer(std::move(androidPlayer)),
       _skipButton(buttonsFactory->createSkipButton()), _darkOverlay(make<DarkOverlay>()),
       _videoSurround(make<VideoSurround>(*_skipButton)), _soundManager(soundMixer->newSoundManager()),
       _fxPlayer(_soundManager->newSoundPlayer()), _narrationPlayer(_soundManager->newSoundPlayer())
@@ -29,7 +29,7 @@ void GameOpeningVideoPlayer::play(IView& view, const std::string& movieURL, Ref<
     _fx = std::move(fxSound);
     _androidPlayer->videoCompleted().set({this, &GameOpeningVideoPlayer::onVideoCompleted});
     _androidPlayer->videoStarted().set({this, &GameOpeningVideoPlayer::onVideoStarted});
-    if (const std::optional<std::string> file = _gamesDirectories->gameVideoFileFromRelativePath(movieURL)) {
+    if (const std::optional<std::string> file = _downloadedFiles->gameFile(movieURL)) {
         _video = Video::Requested;
         _androidPlayer->playVideo(*file);
     }

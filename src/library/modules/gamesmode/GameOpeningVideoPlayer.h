@@ -11,7 +11,7 @@ namespace lunko {
 class ButtonsFactory;
 class CoordinateSystem;
 class IAndroidVideoPlayer;
-class IGamesDirectories;
+class IDownloadedFiles;
 class ISoundManager;
 class ISoundMixer;
 class ISoundPlayer;
@@ -33,7 +33,7 @@ public:
 class GameOpeningVideoPlayer final : public IGameOpeningVideoPlayer {
 public:
     GameOpeningVideoPlayer(const Ref<CoordinateSystem>& coordinateSystem, const Ref<ISoundMixer>& soundMixer,
-                           Ref<IGamesDirectories> gamesDirectories, Ref<IAndroidVideoPlayer> androidPlayer,
+                           Ref<IDownloadedFiles> downloadedFiles, Ref<IAndroidVideoPlayer> androidPlayer,
                            const Ref<ButtonsFactory>& buttonsFactory);
 
     void play(IView& view, const std::string& movieURL, Ref<Sound> narrationSound, Ref<Sound> fxSound) override;
@@ -49,7 +49,7 @@ private:
     void onVideoCompleted();
     void end(SingleEvent<>& outcome);
 
-    Ref<IGamesDirectories> _gamesDirectories;
+    Ref<IDownloadedFiles> _downloadedFiles;
     Ref<IAndroidVideoPlayer> _androidPlayer;
     Ref<SkipButton> _skipButton;
     Ref<DisplayObject> _darkOverlay;

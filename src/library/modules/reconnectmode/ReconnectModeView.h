@@ -2,6 +2,7 @@
 
 #include "library/dependencies/views/View.h"
 #include "library/modules/assets/AssetsBase.h"
+#include "library/settingsandservices/download/DownloadedFiles.h"
 #include "library/settingsandservices/localization/LanguagesDirectories.h"
 #include "library/settingsandservices/localization/LocalizedTextFieldFactory.h"
 
@@ -17,9 +18,10 @@ public:
     static constexpr const char* LOCALIZATION_KEY_CONNECTION_FAILED = "O_lostConnection";
 
     ReconnectModeAssets(Ref<IToyManager> toyManager, const Ref<ILanguagesDirectories>& directories,
-                        Ref<ILocalizationService> localizationService)
+                        Ref<ILocalizationService> localizationService, Ref<IDownloadedFiles> files)
         : AssetsBase(std::move(toyManager), directories->toyConnectionRelativePath(), std::move(localizationService))
     {
+        setDownloadedFiles(std::move(files));
         addArmatureToLoad("toymanagement/ToyManagement");
     }
 

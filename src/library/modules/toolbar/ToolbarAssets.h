@@ -16,8 +16,8 @@ public:
 class ToolbarAssets final : public NarratedAssets, public IToolbarAssets {
 public:
     ToolbarAssets(Ref<IToyManager> toyManager, const Ref<ILanguagesDirectories>& directories,
-                  Ref<IFileManager> fileManager)
-        : NarratedAssets(std::move(toyManager), directories->toolbarRelativePath(), std::move(fileManager),
+                  Ref<IDownloadedFiles> files)
+        : NarratedAssets(std::move(toyManager), directories->toolbarRelativePath(), std::move(files),
                          {"toolbar/Toolbar"})
     {}
 

@@ -41,8 +41,8 @@ public:
     static constexpr const char* LOCALIZATION_KEY_BOARD_NOT_IDENTIFIED_4 = "N_check4";
 
     ToyManagementAssets(Ref<IToyManager> toyManager, const Ref<ILanguagesDirectories>& directories,
-                        Ref<ILocalizationService> localizationService, Ref<IFileManager> fileManager)
-        : NarratedAssets(std::move(toyManager), directories->toyConnectionRelativePath(), std::move(fileManager),
+                        Ref<ILocalizationService> localizationService, Ref<IDownloadedFiles> files)
+        : NarratedAssets(std::move(toyManager), directories->toyConnectionRelativePath(), std::move(files),
                          {"toymanagement/ToyManagement"}, std::move(localizationService))
     {}
 

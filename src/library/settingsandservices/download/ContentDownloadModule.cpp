@@ -2,6 +2,7 @@
 
 #include "library/settingsandservices/download/AssetsDownloadManager.h"
 #include "library/settingsandservices/download/DownloadDataProvider.h"
+#include "library/settingsandservices/download/DownloadedFiles.h"
 #include "library/settingsandservices/download/contentversion/ContentVersionManager.h"
 
 namespace lunko {
@@ -13,6 +14,7 @@ void ContentDownloadModule::configure(Injector& injector) const
     injector.bind<IContentVersionManager, ContentVersionManager>();
     injector.bind<IDownloadProvider, DownloadDataProvider>();
     injector.bind<IAssetsDownloadManager, AssetsDownloadManager>();
+    injector.bind<IDownloadedFiles, DownloadedFiles>();
 
     injector.bind<IStoryTreeWalker, StoryTreeWalker>();
     injector.bind<IStoriesDirectories, StoriesDirectories>();

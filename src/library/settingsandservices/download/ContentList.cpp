@@ -87,6 +87,15 @@ bool ContentListFile::remove(const std::string& name) const
     return true;
 }
 
+bool LocalContentList::isListedOnServer(const std::string& name) const
+{
+    try {
+        return isListed(ContentListFile(_fileManager->resolvePath(remotePath()), _key), name);
+    } catch (const Error&) {
+        return true;
+    }
+}
+
 void LocalContentList::createListDoneFile() const
 {
     _fileManager->createFile(DoneFile::of(path()))->close();

@@ -54,9 +54,23 @@ protected:
         deleteListDoneFile();
         listFile().remove(name);
     }
+    /// Forgets an item whose file at `filePath` the device has lost, so that the next download fetches that file again
+    /// and passes over the item's other files: the list's DoneFile goes first, then the file's, then the item.
+    void forgetFileOf(const std::string& name, const std::string& filePath) const
+    {
+        deleteListDoneFile();
+        deleteDoneFileOf(filePath);
+        listFile().remove(name);
+    }
+
+    /// Whether the list that the device fetched last from the server holds the item. Without one that can be read
+    /// nothing tells, and it may.
+    bool isListedOnServer(const std::string& name) const;
 
     virtual std::string path() const = 0;
     virtual std::string emptyListText() const = 0;
+    /// Where the list fetched from the server lies.
+    virtual std::string remotePath() const = 0;
 
     const Ref<IFileManager>& fileManager() const { return _fileManager; }
     /// Deletes the DoneFile of a file or a list, if it has one.

@@ -53,7 +53,8 @@ void DownloadDataProvider::getLanguagesMetadata(const Ref<IDownloadProgressTrack
 bool DownloadDataProvider::currentLanguageSupported() const
 {
     return _fileManager->fileExists(_storiesDirectories->relativePathForDoneStoriesMetadataFile()) &&
-           _fileManager->fileExists(_languagesDirectories->relativePathForDoneLanguagesMetadataFile());
+           _fileManager->fileExists(_languagesDirectories->relativePathForDoneLanguagesMetadataFile()) &&
+           _fileManager->fileExists(_gamesDirectories->relativePathForDoneGamesMetadataFile());
 }
 
 void DownloadDataProvider::onDestroy()

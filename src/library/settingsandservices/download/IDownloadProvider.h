@@ -23,7 +23,7 @@ public:
     /// A list could not be fetched, or could not be read.
     virtual SingleEvent<>& downloadMetaDataFailedEvent() = 0;
 
-    /// Whether the stories and the language modules of the current language are complete on the device.
+    /// Whether the stories and the language modules of the current language, and the games, are complete on the device.
     virtual bool currentLanguageSupported() const = 0;
 };
 

@@ -29,9 +29,13 @@ Ref<VideoNode> StoryParser::storyForStoryName(const std::string& storyName) cons
     try {
         return parse(storyName, missingFiles);
     } catch (const Error& error) {
-        LOGGER.warning("Story {0} cannot be played, and is fetched again at the next start: {1}", storyName,
-                       error.what());
-        _storiesList->forgetStory(storyName, missingFiles);
+        if (!_storiesList->isStoryOnServer(storyName)) {
+            LOGGER.warning("Story {0} cannot be played, and the server does not hold it: {1}", storyName, error.what());
+        } else {
+            LOGGER.warning("Story {0} cannot be played, and is fetched again at the next start: {1}", storyName,
+                           error.what());
+            _storiesList->forgetStory(storyName, missingFiles);
+        }
         throw UnplayableStoryError(error.what(), error.id());
     }
 }

@@ -11,7 +11,8 @@ namespace lunko {
 
 /// A story whose document on the device cannot be read or does not hold a story that its files can play. By the time
 /// it is thrown the story is off the device's list, so the next start fetches it again: it is a damaged download, not
-/// a fault of the application's.
+/// a fault of the application's. A story that the server does not hold, as when the application is newer or older
+/// than its content, stays as it is, since no start would bring it.
 class UnplayableStoryError : public Error {
 public:
     using Error::Error;

@@ -5,7 +5,8 @@
 
 namespace lunko {
 
-/// The armatures of a choice, and the files of the downloaded stories. Asking for a sound that is missing throws.
+/// The armatures of a choice, and the files of the downloaded stories. A sound that the device has lost is a moment of
+/// silence, and the story is fetched again at the next start.
 class IStoryAssets : public virtual IAssets {
 public:
     virtual std::string getVideoUrl(const std::string& storyName, const std::string& videoName) const = 0;

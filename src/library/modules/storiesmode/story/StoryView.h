@@ -22,7 +22,7 @@ public:
     /// With its sounds and its skip button.
     virtual void hideAndStopVideo() = 0;
 
-    /// What is missing is reported as an uncaught error, and the rest is still shown.
+    /// An armature that is missing is reported as an uncaught error, and the rest is still shown.
     virtual void showOptions(const std::string& storyName, const std::string& audioName,
                              const std::vector<Ref<OptionNode>>& options) = 0;
     virtual void showStoryFinished() = 0;

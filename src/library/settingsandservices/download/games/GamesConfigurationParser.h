@@ -16,6 +16,12 @@ public:
     // The list's DoneFile says that no download of its games has been left unfinished.
     virtual void handleAllGamesDownloadComplete() = 0;
     virtual void deleteDoneFile() = 0;
+
+    /// Takes a game off the list, and leaves the list incomplete, when the device has lost its file at `filePath`, so
+    /// that the next start fetches that file again.
+    virtual void forgetGameFile(const std::string& gameName, const std::string& filePath) = 0;
+    /// Whether the server held the game when the device asked last.
+    virtual bool isGameOnServer(const std::string& gameName) const = 0;
 };
 
 class GamesConfigurationParser final : public LocalContentList, public IGamesConfigurationParser {
@@ -31,9 +37,19 @@ public:
     void handleAllGamesDownloadComplete() override { createListDoneFile(); }
     void deleteDoneFile() override { deleteListDoneFile(); }
 
+    void forgetGameFile(const std::string& gameName, const std::string& filePath) override
+    {
+        forgetFileOf(gameName, filePath);
+    }
+    bool isGameOnServer(const std::string& gameName) const override { return isListedOnServer(gameName); }
+
 private:
     std::string path() const override { return _directories->relativePathForGamesMetadataFile(); }
     std::string emptyListText() const override { return _directories->gamesMetadataContent(); }
+    std::string remotePath() const override
+    {
+        return _directories->relativePathRemoteGamesMetadata() + _directories->gamesMetadataFileName();
+    }
 
     Ref<IGamesDirectories> _directories;
 };

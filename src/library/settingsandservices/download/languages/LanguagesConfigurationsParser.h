@@ -21,6 +21,11 @@ public:
     /// fetches it again when it is next chosen. A list that cannot be read is set aside, and left incomplete too: it
     /// may have held the module.
     virtual void forgetModuleInOtherLanguages(const std::string& moduleName) = 0;
+    /// Takes a module off the current language's list, and leaves the list incomplete, when the device has lost its
+    /// file at `filePath`, so that the next start fetches that file again.
+    virtual void forgetModuleFile(const std::string& moduleName, const std::string& filePath) = 0;
+    /// Whether the server held the module in the current language when the device asked last.
+    virtual bool isModuleOnServer(const std::string& moduleName) const = 0;
 };
 
 class LanguagesConfigurationsParser final : public LocalContentList, public ILanguagesConfigurationParser {
@@ -38,10 +43,19 @@ public:
     void deleteDoneFile() override { deleteListDoneFile(); }
 
     void forgetModuleInOtherLanguages(const std::string& moduleName) override;
+    void forgetModuleFile(const std::string& moduleName, const std::string& filePath) override
+    {
+        forgetFileOf(moduleName, filePath);
+    }
+    bool isModuleOnServer(const std::string& moduleName) const override { return isListedOnServer(moduleName); }
 
 private:
     std::string path() const override { return _directories->relativePathForLanguagesMetadataFile(); }
     std::string emptyListText() const override { return _directories->languagesMetadataContent(); }
+    std::string remotePath() const override
+    {
+        return _directories->relativePathForRemoteLanguagesMetadata() + _directories->languagesMetadataFileName();
+    }
 
     Ref<ILanguagesDirectories> _directories;
     Ref<ILanguages> _languages;

@@ -28,6 +28,9 @@ public:
     /// it again like any story that is missing. Its files stay, and those that are whole are not fetched again; the
     /// DoneFiles of those at `missingFiles`, paths that the device has found missing, go first, so that they are.
     virtual void forgetStory(const std::string& storyName, const std::vector<std::string>& missingFiles) = 0;
+    /// Whether the server held the story in the current language when the device asked last. One that it did not
+    /// hold would never come again, and is not worth forgetting.
+    virtual bool isStoryOnServer(const std::string& storyName) const = 0;
 };
 
 class StoriesConfigurationsParser final : public LocalContentList, public IStoriesConfigurationsParser {
@@ -50,10 +53,15 @@ public:
             deleteDoneFileOf(file);
         forgetItem(storyName);
     }
+    bool isStoryOnServer(const std::string& storyName) const override { return isListedOnServer(storyName); }
 
 private:
     std::string path() const override { return _directories->relativePathForStoriesMetadataFile(); }
     std::string emptyListText() const override { return _directories->storiesMetadataContent(); }
+    std::string remotePath() const override
+    {
+        return _directories->relativePathForRemoteStoriesMetadata() + _directories->storiesMetadataFileName();
+    }
 
     Ref<IStoriesDirectories> _directories;
     Ref<IStoryTreeWalker> _walker;

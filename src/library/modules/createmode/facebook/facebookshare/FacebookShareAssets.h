@@ -39,9 +39,9 @@ public:
     static constexpr const char* LOCALIZATION_KEY_CONNECTION_SKIP = "124_skipButton";
 
     FacebookShareAssets(Ref<IToyManager> toyManager, const Ref<ILanguagesDirectories>& directories,
-                        Ref<ILocalizationService> localizationService)
-        : OnDemandAssets(std::move(toyManager), directories->facebookRelativePath(), nullptr, "sharing/FacebookShare",
-                         std::move(localizationService))
+                        Ref<ILocalizationService> localizationService, Ref<IDownloadedFiles> files)
+        : OnDemandAssets(std::move(toyManager), directories->facebookRelativePath(), std::move(files),
+                         "sharing/FacebookShare", std::move(localizationService))
     {}
 
     Ref<Sound> getEnterSound() override { return getSound("sharing/enter"); }

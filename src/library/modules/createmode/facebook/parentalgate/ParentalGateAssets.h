@@ -17,8 +17,8 @@ public:
     static constexpr const char* LOCALIZATION_KEY_TEXT = "129_parentalGateText";
 
     ParentalGateAssets(Ref<IToyManager> toyManager, const Ref<ILanguagesDirectories>& directories,
-                       Ref<ILocalizationService> localizationService)
-        : OnDemandAssets(std::move(toyManager), directories->createModeRelativePath(), nullptr,
+                       Ref<ILocalizationService> localizationService, Ref<IDownloadedFiles> files)
+        : OnDemandAssets(std::move(toyManager), directories->createModeRelativePath(), std::move(files),
                          "sharing/ParentalControl", std::move(localizationService))
     {}
 

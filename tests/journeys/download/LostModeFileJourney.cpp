@@ -1,0 +1,179 @@
+#include "AppJourney.h"
+#include "installation/Installation.h"
+#include "runtime/storage/Storage.h"
+#include "tools/server/Server.h"
+
+#include <nlohmann/json.hpp>
+
+namespace lunko::testing {
+namespace {
+
+using nlohmann::json;
+using namespace std::string_literals;
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+const std::string LANGUAGES = CONTENT_ROOT + "languages/";
+const std::string MODULES_LIST = LANGUAGES + "en_languagesmetadata.json";
+const std::string GAMES_LIST = CONTENT_ROOT + "gamesmode/games/gamesmetadata.json";
+
+/// A downloaded file of a screen or a mode, and how a child comes to the place that plays it.
+struct ModeFile {
+    const char* name;
+    std::string path; ///< In the storage.
+    std::string list; ///< The list of its kind, whose DoneFile says that the device holds all of it.
+    void (*reach)(AppJourney& journey);
+
+    friend std::ostream& operator<<(std::ostream& out, const ModeFile& file) { return out << file.name; }
+};
+
+void intoMode(AppJourney& journey, Mode mode)
+{
+    journey.launchInto(mode);
+    journey.wait(10000);
+}
+
+const ModeFile MODE_FILES[] = {
+    {"MainMenu", LANGUAGES + "toolbar/en/130_please_press_button.mp3", MODULES_LIST,
+     [](AppJourney& journey) { journey.launchToMainMenu(); }},
+    {"ConnectionTexts", LANGUAGES + "toyconnection/en/textslocalization.json", MODULES_LIST,
+     [](AppJourney& journey) { journey.launchToMainMenu(); }},
+    {"Tutorial", LANGUAGES + "tutorialmode/en/1_first_scene_enter.mp3", MODULES_LIST,
+     [](AppJourney& journey) {
+         journey.launchToMainMenu();
+         journey.press();
+         journey.wait(10000);
+     }},
+    {"StoriesInvitation", LANGUAGES + "storiesmode/en/81_invite_to_play_chef_school.mp3", MODULES_LIST,
+     [](AppJourney& journey) { intoMode(journey, Mode::Stories); }},
+    {"Create", LANGUAGES + "createmode/en/93_narration.mp3", MODULES_LIST,
+     [](AppJourney& journey) { intoMode(journey, Mode::Create); }},
+    {"VideoRoom", LANGUAGES + "youtubemode/en/96_PlaceCharacter.mp3", MODULES_LIST,
+     [](AppJourney& journey) { intoMode(journey, Mode::Videos); }},
+    {"StoryEffects", CONTENT_ROOT + "storiesmode/stories/painter_shop/fx/sneeze.mp3",
+     CONTENT_ROOT + "storiesmode/stories/en_storiesmetadata.json",
+     [](AppJourney& journey) {
+         intoMode(journey, Mode::Stories);
+         journey.visit("painter", "shop");
+         journey.wait(5000);
+     }},
+    {"GameOpening", CONTENT_ROOT + "gamesmode/games/painter_shop/painter_paths.mp4", GAMES_LIST,
+     [](AppJourney& journey) {
+         intoMode(journey, Mode::Games);
+         journey.visit("painter", "shop");
+         journey.wait(5000);
+     }},
+};
+
+class LostModeFileJourney : public AppJourney, public ::testing::WithParamInterface<ModeFile> {
+protected:
+    /// Deletes the file under its marker, as a device may lose it.
+    static void lose(const std::string& path)
+    {
+        ASSERT_TRUE(runtime().storage().exists(path + ".done"));
+        runtime().storage().removeFile(path);
+    }
+
+    /// The next start, through the download screen, to the main menu.
+    void startAgain()
+    {
+        launch();
+        tapWithin(60000, "v_btn");
+        require(untilSeen(60000, "main_menu", "idle"));
+    }
+};
+
+TEST_P(LostModeFileJourney, IsPassedOverWithAWarningAndFetchedAgainAtTheNextStart)
+{
+    const ModeFile& file = GetParam();
+    install();
+    lose(file.path);
+
+    file.reach(*this);
+    EXPECT_THAT(takeErrors(), ::testing::IsEmpty());
+    EXPECT_THAT(events(EventKind::Log),
+                Contains(AllOf(HasSubstr("WARNING"), HasSubstr(file.path), HasSubstr("next start"))));
+    EXPECT_FALSE(runtime().storage().exists(file.list + ".done"));
+    EXPECT_FALSE(runtime().storage().exists(file.path + ".done"));
+
+    server().journal().clear();
+    startAgain();
+    EXPECT_TRUE(runtime().storage().exists(file.path));
+    EXPECT_TRUE(runtime().storage().exists(file.path + ".done"));
+    EXPECT_TRUE(runtime().storage().exists(file.list + ".done"));
+    std::vector<std::string> fetched; // Beside the lists and the items' metadata.
+    for (const json& request : server().journal().entries())
+        if (const std::string path = request["path"];
+            !path.ends_with("metadata.json") && !path.ends_with("version.json"))
+            fetched.push_back(path);
+    const std::string onServer = file.path.substr(file.path.find('/', CONTENT_ROOT.size()));
+    EXPECT_THAT(fetched, ::testing::ElementsAre(HasSubstr(onServer))) << "the other files are all there";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, LostModeFileJourney, ::testing::ValuesIn(MODE_FILES),
+                         ::testing::PrintToStringParamName());
+
+class OlderContentJourney : public AppJourney {
+protected:
+    /// Rewrites a list as the server gave it last, without the item.
+    static void leaveOut(const std::string& list, const char* key, const std::string& remoteList, const char* item)
+    {
+        json document = json::parse(runtime().storage().read(list));
+        ASSERT_EQ(document[key].erase(item), 1u);
+        runtime().storage().save(remoteList, document.dump());
+    }
+};
+
+TEST_F(OlderContentJourney, WhatTheContentDoesNotHoldIsPassedOverAndNoStartWaitsForIt)
+{
+    const std::string invitation = LANGUAGES + "storiesmode/en/81_invite_to_play_chef_school.mp3";
+    const std::string module = LANGUAGES + "storiesmode/metadata.json";
+    const std::string stories = CONTENT_ROOT + "storiesmode/stories/";
+    const std::string storiesList = stories + "en_storiesmetadata.json";
+    const std::string placeMe = LANGUAGES + "youtubemode/en/96_PlaceCharacter.mp3";
+    const std::string opening = CONTENT_ROOT + "gamesmode/games/painter_shop/painter_paths.mp4";
+    install();
+    // The content, on the device and on the server, came before the chef's invitation and story; the server no
+    // longer holds the Video Room's narrations nor the painter's game, whose files the device has lost.
+    json metadata = json::parse(runtime().storage().read(module));
+    json& names = metadata["narrationsFileNamesList"];
+    names.erase(std::ranges::find(names, "81_invite_to_play_chef_school.mp3"));
+    runtime().storage().save(module, metadata.dump());
+    runtime().storage().removeFile(invitation);
+    runtime().storage().removeFile(invitation + ".done");
+    leaveOut(storiesList, "stories", stories + "remote_storiesMetadata/en_storiesmetadata.json", "chef_school");
+    runtime().storage().save(storiesList,
+                             runtime().storage().read(stories + "remote_storiesMetadata/en_storiesmetadata.json"));
+    runtime().storage().removeDirectory(stories + "chef_school");
+    leaveOut(MODULES_LIST, "modules", LANGUAGES + "remote_languagesMetadata/en_languagesmetadata.json", "youtubemode");
+    runtime().storage().removeFile(placeMe);
+    leaveOut(GAMES_LIST, "games", CONTENT_ROOT + "gamesmode/games/remoteGamesMetadata/gamesmetadata.json",
+             "painter_shop");
+    runtime().storage().removeFile(opening);
+
+    intoMode(*this, Mode::Stories);
+    visit("chef", "school");
+    wait(5000);
+    chooseMode(Mode::Videos);
+    wait(10000);
+    chooseMode(Mode::Games);
+    wait(10000);
+    visit("painter", "shop");
+    wait(5000);
+    EXPECT_THAT(takeErrors(), ::testing::IsEmpty());
+    for (const std::string& lost : {invitation, "Story chef_school"s, placeMe, opening})
+        EXPECT_THAT(events(EventKind::Log),
+                    Contains(AllOf(HasSubstr("WARNING"), HasSubstr(lost), HasSubstr("server does not hold it"))));
+    for (const std::string& list : {MODULES_LIST, storiesList, GAMES_LIST})
+        EXPECT_TRUE(runtime().storage().exists(list + ".done")) << list;
+
+    // Offline, as a device that has not updated its content may well be.
+    restart({.isOnline = false});
+    launch();
+    require(untilSeen(60000, "main_menu", "idle"));
+    EXPECT_THAT(events(EventKind::Analytics), ::testing::Not(Contains("Download.Start")));
+}
+
+} // namespace
+} // namespace lunko::testing
