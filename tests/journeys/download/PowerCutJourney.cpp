@@ -262,6 +262,19 @@ TEST_F(PowerCutJourney, WhileADamagedStoryIsForgotten)
         clip);
 }
 
+TEST_F(PowerCutJourney, WhileALostNarrationIsForgotten)
+{
+    install();
+    const std::string narration = "languages/storiesmode/en/81_invite_to_play_chef_school.mp3";
+    runtime().storage().removeFile(CONTENT_ROOT + narration);
+    cutThrough(
+        [&] {
+            launchInto(Mode::Stories);
+            require(until(10000, "fetched again at the next start"));
+        },
+        narration);
+}
+
 TEST_F(PowerCutJourney, WhileALevelIsSaved)
 {
     install();
