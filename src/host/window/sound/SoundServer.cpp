@@ -55,9 +55,8 @@ SoundServer::~SoundServer()
     pa_threaded_mainloop_free(_thread);
 }
 
-bool SoundServer::isConnected()
+bool SoundServer::isReady() const
 {
-    Lock lock(*this);
     return _context && pa_context_get_state(_context) == PA_CONTEXT_READY;
 }
 
@@ -114,7 +113,7 @@ bool SoundStream::reopen()
     SoundServer::Lock lock(_server);
     if (_stream && !PA_STREAM_IS_GOOD(pa_stream_get_state(_stream)))
         close();
-    if (_stream || !_mayOpen || !_server._context || pa_context_get_state(_server._context) != PA_CONTEXT_READY)
+    if (_stream || !_mayOpen || !_server.isReady())
         return false;
     _mayOpen = false;
     open();

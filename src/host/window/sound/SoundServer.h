@@ -24,17 +24,16 @@ public:
     SoundServer(const SoundServer&) = delete;
     SoundServer& operator=(const SoundServer&) = delete;
 
-    /// Whether streams can be opened now.
-    bool isConnected();
-    /// Connects afresh once the connection has been lost. Streams of the lost one have failed.
-    void reconnectIfLost();
-
 private:
     friend class SoundStream;
     class Lock;
 
+    /// Connects afresh once the connection has been lost. Streams of the lost one have failed.
+    void reconnectIfLost();
     void connect();
     void disconnect();
+    /// Whether streams can be opened now, under the lock.
+    bool isReady() const;
 
     pa_threaded_mainloop* _thread;
     pa_context* _context = nullptr;
