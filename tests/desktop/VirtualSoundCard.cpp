@@ -54,34 +54,41 @@ VirtualSoundCard::VirtualSoundCard()
     : _environment{{"PULSE_SERVER", "unix:" + (_folder / "socket").string()},
                    {"PULSE_COOKIE", _folder / "cookie"},
                    {"PULSE_RUNTIME_PATH", _folder.path()},
-                   {"PULSE_STATE_PATH", _folder.path()}},
-      _server(serverCommand(_folder / "socket"), _environment)
+                   {"PULSE_STATE_PATH", _folder.path()}}
 {
+    start();
+}
+
+void VirtualSoundCard::start()
+{
+    _server.emplace(serverCommand(_folder / "socket"), _environment);
     tools::waitUntil(
         [this] {
-            return _server.exitStatus() || ChildProcess({"pactl", "info"}, _environment).waitForExit() == 0;
+            return _server->exitStatus() || ChildProcess({"pactl", "info"}, _environment).waitForExit() == 0;
         },
-        &_server);
-    if (_server.exitStatus())
-        throw std::runtime_error("pulseaudio did not start: " + _server.errors());
+        &*_server);
+    if (_server->exitStatus())
+        throw std::runtime_error("pulseaudio did not start: " + _server->errors());
     ChildProcess::run({"pactl", "set-default-sink", "speaker"}, _environment);
     ChildProcess::run({"pactl", "set-default-source", "microphone"}, _environment);
     _ear.emplace(std::vector<std::string>{"parec", "--device=speaker.monitor", "--format=float32le", "--channels=1",
                                           fmt::format("--rate={}", SAMPLE_RATE), "--latency-msec=50"},
                  _environment);
+    if (_sungHertz)
+        singIntoMicrophone(*_sungHertz);
 }
 
 /// A frozen server would not answer the request to end.
 VirtualSoundCard::~VirtualSoundCard()
 {
     if (_isFrozen && !_hasFailed)
-        kill(_server.id(), SIGCONT);
+        thaw();
 }
 
 std::vector<float> VirtualSoundCard::lastSecondHeard()
 {
-    if (!_hasFailed && (_server.exitStatus() || _ear->exitStatus()))
-        throw std::runtime_error("the sound card has ended: " + _server.errors() + _ear->errors());
+    if (!_hasFailed && (_server->exitStatus() || _ear->exitStatus()))
+        throw std::runtime_error("the sound card has ended: " + _server->errors() + _ear->errors());
     const std::string bytes = _ear->output();
     const std::size_t total = bytes.size() / sizeof(float);
     std::vector<float> samples(std::min<std::size_t>(total, SAMPLE_RATE));
@@ -90,24 +97,42 @@ std::vector<float> VirtualSoundCard::lastSecondHeard()
     return samples;
 }
 
-std::string VirtualSoundCard::streams() const
+std::string VirtualSoundCard::list(const std::string& kind) const
 {
-    ChildProcess list({"pactl", "list", "sink-inputs"}, _environment);
+    ChildProcess list({"pactl", "list", kind}, _environment);
     list.waitForExit();
     return list.output();
 }
 
+std::string VirtualSoundCard::streams() const
+{
+    return list("sink-inputs");
+}
+
+bool VirtualSoundCard::isPlayingFor(pid_t program) const
+{
+    return numberOf("sink-inputs", "Sink Input #", program).has_value();
+}
+
+bool VirtualSoundCard::isRecordingFor(pid_t program) const
+{
+    return numberOf("source-outputs", "Source Output #", program).has_value();
+}
+
 std::optional<int> VirtualSoundCard::clientOf(pid_t program) const
 {
-    ChildProcess list({"pactl", "list", "clients"}, _environment);
-    list.waitForExit();
-    std::istringstream lines(list.output());
-    std::optional<int> client;
+    return numberOf("clients", "Client #", program);
+}
+
+std::optional<int> VirtualSoundCard::numberOf(const std::string& kind, const std::string& heading, pid_t program) const
+{
+    std::istringstream lines(list(kind));
+    std::optional<int> number;
     for (std::string line; std::getline(lines, line);) {
-        if (line.starts_with("Client #"))
-            client = std::stoi(line.substr(8));
+        if (line.starts_with(heading))
+            number = std::stoi(line.substr(heading.size()));
         else if (line.find(fmt::format("application.process.id = \"{}\"", program)) != std::string::npos)
-            return client;
+            return number;
     }
     return std::nullopt;
 }
@@ -116,6 +141,12 @@ void VirtualSoundCard::dropClient(pid_t program)
 {
     if (const std::optional<int> client = clientOf(program))
         tellServer(fmt::format("kill-client {}", *client));
+}
+
+void VirtualSoundCard::endPlaybackOf(pid_t program)
+{
+    if (const std::optional<int> stream = numberOf("sink-inputs", "Sink Input #", program))
+        tellServer(fmt::format("kill-sink-input {}", *stream));
 }
 
 /// The server's own command line carries out commands in order and answers "stat" with its figures, so once any answer
@@ -139,24 +170,39 @@ void VirtualSoundCard::fail()
 {
     _hasFailed = true;
     if (_isFrozen) {
-        kill(_server.id(), SIGKILL);
-        _server.waitForExit();
+        kill(_server->id(), SIGKILL);
+        _server->waitForExit();
     } else {
-        _server.terminate();
+        _server->terminate();
     }
+}
+
+void VirtualSoundCard::startAgain()
+{
+    _ear.reset();
+    _server.reset();
+    start();
+    _hasFailed = _isFrozen = false;
 }
 
 /// Each thread stops when it next runs, which on a crowded machine may come after the test's next step.
 void VirtualSoundCard::freeze()
 {
     _isFrozen = true;
-    kill(_server.id(), SIGSTOP);
-    if (!tools::waitUntil([this] { return hasStopped(_server.id()); }))
+    kill(_server->id(), SIGSTOP);
+    if (!tools::waitUntil([this] { return hasStopped(_server->id()); }))
         throw std::runtime_error("the sound server did not stop");
+}
+
+void VirtualSoundCard::thaw()
+{
+    _isFrozen = false;
+    kill(_server->id(), SIGCONT);
 }
 
 void VirtualSoundCard::singIntoMicrophone(int hertz)
 {
+    _sungHertz = hertz;
     ChildProcess::run({"pactl", "load-module", "module-sine", "sink=room", fmt::format("frequency={}", hertz)},
                       _environment);
 }

@@ -26,18 +26,34 @@ public:
     std::optional<int> clientOf(pid_t program) const;
     /// Ends the program's connection, as a server that restarts does.
     void dropClient(pid_t program);
+    /// Ends its stream to the speaker, and leaves the connection.
+    void endPlaybackOf(pid_t program);
+    /// Whether the program has a stream to the speaker, or from the microphone, ready or not.
+    bool isPlayingFor(pid_t program) const;
+    bool isRecordingFor(pid_t program) const;
     /// As when the card is pulled out. A frozen card is killed.
     void fail();
-    /// Stops the server where it stands, as a machine may keep it from running: it answers nothing until it fails.
+    /// A new server in place of the one that failed, as when a desktop's sound server is started again. The
+    /// microphone sings what it sang before.
+    void startAgain();
+    /// Stops the server where it stands, as a machine may keep it from running: it answers nothing until it thaws or
+    /// fails.
     void freeze();
+    void thaw();
 
 private:
+    void start();
     void tellServer(const std::string& command);
+    /// What `pactl list` says of that kind of object.
+    std::string list(const std::string& kind) const;
+    /// The number of the first such object of the program, after its heading in the list.
+    std::optional<int> numberOf(const std::string& kind, const std::string& heading, pid_t program) const;
 
     tools::TemporaryFolder _folder;
     tools::Environment _environment;
-    tools::ChildProcess _server;
+    std::optional<tools::ChildProcess> _server;
     std::optional<tools::ChildProcess> _ear;
+    std::optional<int> _sungHertz;
     bool _hasFailed = false;
     bool _isFrozen = false;
 };

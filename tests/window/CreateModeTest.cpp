@@ -1,8 +1,10 @@
 #include "InstalledAppTest.h"
+#include "library/media/recording/MicFile.h"
 #include "showcase/Tone.h"
 #include "tools/server/Server.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace lunko::testing {
 
@@ -27,6 +29,19 @@ protected:
         const auto bytes = std::filesystem::file_size(scratchPath("storage/stories/record.mic"), missing);
         const auto samples = bytes / sizeof(float);
         return missing ? 0 : static_cast<double>(samples) / SAMPLE_RATE;
+    }
+
+    /// In the last quarter of a second that was recorded.
+    bool isVoiceRecorded() const
+    {
+        constexpr std::size_t STRETCH = SAMPLE_RATE / 4 * sizeof(float);
+        std::ifstream file(scratchPath("storage/stories/record.mic"), std::ios::binary | std::ios::ate);
+        if (!file || std::size_t(file.tellg()) < STRETCH)
+            return false;
+        std::string bytes(STRETCH, '\0');
+        file.seekg(-std::streamoff(STRETCH), std::ios::end);
+        file.read(bytes.data(), std::streamsize(STRETCH));
+        return Tone::isIn(micfile::decode(bytes), VOICE_HERTZ);
     }
 
     /// For a quarter of a second, at any time in the last second.
@@ -61,6 +76,31 @@ TEST_F(WindowCreateModeTest, WhatWentIntoTheMicrophoneComesOutOfTheTelevision)
     EXPECT_TRUE(until([this] { return isVoiceHeard(); }));
     ASSERT_TRUE(untilLine("Watch mode finished"));
     EXPECT_TRUE(until([this] { return isSilent(); }));
+    EXPECT_EQ(program().output().find("ERROR"), std::string::npos);
+}
+
+/// The record screen checks the microphone while the server is gone, and a restart cuts the recording short.
+TEST_F(WindowCreateModeTest, TheVoiceIsRecordedWheneverTheSoundServerIsThere)
+{
+    soundCard().singIntoMicrophone(VOICE_HERTZ);
+    ASSERT_NO_FATAL_FAILURE(launchInto(CREATE_MODE_BUTTON, "CreateSwitcherViewController", _server.url()));
+    ASSERT_TRUE(untilLine("CreateTutorialViewController: Microphone state: Supported"));
+    soundCard().fail();
+    ASSERT_TRUE(tryUntilLogged("Create tutorial skipped", [this] { clickCanvas(SKIP_BUTTON); }));
+    soundCard().startAgain();
+    ASSERT_TRUE(untilLine("CreateRecordViewController: Microphone state: Supported"));
+    ASSERT_TRUE(tryUntilLogged("Create.Figure.Attached", [this] {
+        setOnBoard("chef", "park", false);
+        setOnBoard("chef", "park", true);
+    }));
+    ASSERT_TRUE(until([this] { return isVoiceRecorded(); }));
+
+    soundCard().fail();
+    const Seconds cutAt = recordedTime();
+    ASSERT_TRUE(until([&] { return recordedTime() >= cutAt + 2; })) << "the recording stopped with its voice";
+    EXPECT_FALSE(isVoiceRecorded());
+    soundCard().startAgain();
+    EXPECT_TRUE(until([this] { return isVoiceRecorded(); }));
     EXPECT_EQ(program().output().find("ERROR"), std::string::npos);
 }
 

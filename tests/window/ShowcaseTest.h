@@ -2,6 +2,7 @@
 
 #include "desktop/DesktopTest.h"
 
+#include <chrono>
 #include <sstream>
 
 namespace lunko::testing {
@@ -43,6 +44,17 @@ protected:
         int number = -1;
         wordsAfter(text) >> number;
         return number;
+    }
+
+    /// Waits for the program to say the text after it had said `said` bytes, no longer than the patience, less any
+    /// time that it was kept from a processor.
+    ::testing::AssertionResult saysWithin(const std::string& text, std::size_t said,
+                                          std::chrono::steady_clock::duration patience)
+    {
+        if (tools::waitUntil([&] { return program().output().find(text, said) != std::string::npos; }, &program(),
+                             patience))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "it did not say \"" << text << "\" in time";
     }
 
     int frameCount()

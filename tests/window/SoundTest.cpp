@@ -1,8 +1,17 @@
 #include "ShowcaseTest.h"
 #include "showcase/Tone.h"
 
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 namespace lunko::testing {
 namespace {
+
+using std::chrono::steady_clock;
+using namespace std::chrono_literals;
 
 class WindowSoundTest : public ShowcaseTest {
 protected:
@@ -14,22 +23,40 @@ protected:
         return until([&] { return Tone::isIn(soundCard().lastSecondHeard(), hertz); });
     }
 
+    /// It completes a few seconds after its end at the latest, as it does while nothing holds up the main thread.
+    void expectToneInTime(Seconds duration)
+    {
+        const std::size_t said = program().output().size();
+        send(fmt::format("tone 440 {}", duration));
+        EXPECT_TRUE(saysWithin("the tone took", said, std::chrono::seconds(int(duration) + 5))) << "it froze";
+        EXPECT_TRUE(untilLine("the tone took"));
+    }
+
     /// While the card answers nothing, and once it has failed without ever answering again. The application must
     /// still end when asked.
     void expectSoundsToCompleteUntilTheCardFails()
     {
-        send("tone 440 0.5");
-        EXPECT_TRUE(untilLine("the tone took"));
+        expectToneInTime(0.5);
         soundCard().fail();
-        send("tone 440 0.5");
-        EXPECT_TRUE(untilLine("the tone took"));
+        expectToneInTime(0.5);
+    }
+
+    /// Until the first picture.
+    steady_clock::duration timeToStart(const tools::Environment& environment = {})
+    {
+        const steady_clock::time_point startedAt = steady_clock::now();
+        start({}, environment);
+        return steady_clock::now() - startedAt;
     }
 };
 
-TEST_F(WindowSoundTest, AnUnbrokenToneComesOutOfTheSpeaker)
+TEST_F(WindowSoundTest, TonesComeOutOfTheSpeakerUnbrokenAndInTheirTime)
 {
     soundCard();
     start();
+    send("tone 440 2");
+    // It is mixed a little ahead of the speaker.
+    EXPECT_GT(numberAfter("the tone took "), 1500);
     command("tone 660 300");
     EXPECT_TRUE(untilHeard(660));
 }
@@ -44,13 +71,74 @@ TEST_F(WindowSoundTest, AToneComesInThroughTheMicrophoneEachTimeItIsOpened)
     }
 }
 
-TEST_F(WindowSoundTest, WithoutASoundCardSoundsTakeTheirTimeAndThereIsNoMicrophone)
+/// As for a user whose desktop would start a sound server for any program that finds none. The server here only
+/// notes that it was started. The desktop starts none for a program of the administrator, so the program runs as
+/// another user.
+TEST_F(WindowSoundTest, WithoutASoundServerSoundsTakeTheirTimeAndNoneIsStarted)
 {
-    start();
-    send("listen 880");
-    EXPECT_TRUE(untilLine("there is no microphone"));
+    const std::string server = scratchPath("sound-server");
+    const std::string started = scratchPath("started");
+    std::ofstream(server) << "#!/bin/sh\necho \"$@\" >>" << started << "\nexit 1\n";
+    std::filesystem::permissions(server, std::filesystem::perms(0755));
+    std::ofstream(scratchPath("client.conf")) << "autospawn = yes\ndaemon-binary = " << server << '\n';
+    std::vector<std::string> command{LUNKO_SHOWCASE};
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(scratchPath("").c_str(), 65534, 65534), 0);
+        command.insert(command.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"});
+    }
+    launch(command, {{"PULSE_SERVER", ""}, {"PULSE_CLIENTCONFIG", scratchPath("client.conf")}});
+    ASSERT_TRUE(untilLine("context created"));
+
     send("tone 440 2");
     EXPECT_NEAR(numberAfter("the tone took "), 2400, 700);
+    // Longer than the speakers take to try again.
+    send("tone 440 3.5");
+    EXPECT_TRUE(untilLine("the tone took"));
+    EXPECT_FALSE(std::filesystem::exists(started)) << "a sound server was started";
+}
+
+TEST_F(WindowSoundTest, AFrozenServerHoldsUpNeitherTheFirstPictureNorTheMicrophoneOnceItAnswers)
+{
+    const steady_clock::duration withoutServer = timeToStart();
+    soundCard().singIntoMicrophone(880);
+    soundCard().freeze();
+    const steady_clock::duration withFrozenServer = timeToStart();
+    EXPECT_LT(withFrozenServer, withoutServer + 1s + program().timeKeptWaiting());
+
+    send("listen 880");
+    soundCard().thaw();
+    EXPECT_TRUE(untilLine("heard 880"));
+}
+
+TEST_F(WindowSoundTest, AToneComesInThroughTheMicrophoneOnceTheServerIsBack)
+{
+    soundCard().singIntoMicrophone(880);
+    start();
+    // Never heard, so the microphone stays open.
+    command("listen 100");
+    ASSERT_TRUE(until([&] { return soundCard().isRecordingFor(program().id()); }));
+
+    soundCard().fail();
+    command("listen 880");
+    const std::size_t said = program().output().size();
+    soundCard().startAgain();
+    EXPECT_TRUE(saysWithin("heard 880", said, 10s));
+}
+
+TEST_F(WindowSoundTest, SoundComesBackAsSoonAsARestartedServerTakesTheConnection)
+{
+    soundCard();
+    start();
+    command("tone 660 300");
+    ASSERT_TRUE(untilHeard(660));
+
+    soundCard().fail();
+    soundCard().startAgain();
+    ASSERT_TRUE(until([&] { return soundCard().clientOf(program().id()).has_value(); }));
+    // Well before the speakers try again.
+    EXPECT_TRUE(tools::waitUntil([&] { return soundCard().isPlayingFor(program().id()); }, &program(), 1500ms))
+        << "the speakers waited to open";
+    EXPECT_TRUE(untilHeard(660));
 }
 
 TEST_F(WindowSoundTest, ASoundCompletesThoughTheCardFailsUnderIt)
@@ -86,17 +174,14 @@ TEST_F(WindowSoundTest, SoundsGoOnThoughTheCardHangsAsTheSpeakersOpenAndThenFail
     start();
     command("tone 660 300");
     ASSERT_TRUE(untilHeard(660));
-    const std::optional<int> client = soundCard().clientOf(program().id());
+    // On a new connection the speakers open at once, and then wait a while before they open again.
     soundCard().dropClient(program().id());
-    ASSERT_TRUE(until([&] {
-        const std::optional<int> reconnected = soundCard().clientOf(program().id());
-        return reconnected && reconnected != client;
-    }));
+    ASSERT_TRUE(until([&] { return soundCard().isPlayingFor(program().id()); }));
+    soundCard().endPlaybackOf(program().id());
 
     soundCard().freeze();
-    // Longer than the speakers take to open again on the new connection.
-    send("tone 440 4");
-    EXPECT_TRUE(untilLine("the tone took"));
+    // Longer than the speakers take to open again.
+    expectToneInTime(4);
     expectSoundsToCompleteUntilTheCardFails();
 }
 

@@ -31,7 +31,7 @@ struct WindowHost::Devices {
         host.system = &system;
         host.screen = &screen;
         host.text = &text;
-        host.microphone = microphone.isPresent() ? &microphone : nullptr;
+        host.microphone = &microphone;
         host.web = &web;
         return host;
     }

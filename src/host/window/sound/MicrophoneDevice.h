@@ -8,13 +8,11 @@ namespace lunko::host {
 
 class SoundServer;
 
-/// The default input, open only between `start` and `stop`.
+/// The sound server's default input, whenever the server has one, open only between `start` and `stop`.
 class MicrophoneDevice final : public IMicrophoneDevice {
 public:
     explicit MicrophoneDevice(SoundServer& server);
     ~MicrophoneDevice() override;
-
-    bool isPresent() const;
 
     void start(Handler<SampleBlock> onSamples) override;
     void stop() override;

@@ -3,7 +3,6 @@
 #include "runtime/sound/SampleSource.h"
 
 #include <pulse/context.h>
-#include <pulse/introspect.h>
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
 
@@ -17,6 +16,7 @@ namespace lunko::host {
 namespace {
 
 constexpr std::uint32_t SERVER_CHOOSES = UINT32_MAX;
+constexpr int RETRY_INTERVAL = 3000;
 
 std::string applicationName()
 {
@@ -43,7 +43,6 @@ SoundServer::SoundServer() : _thread(pa_threaded_mainloop_new())
 {
     connect();
     pa_threaded_mainloop_start(_thread);
-    _hadInput = findInput();
 }
 
 SoundServer::~SoundServer()
@@ -56,9 +55,8 @@ SoundServer::~SoundServer()
     pa_threaded_mainloop_free(_thread);
 }
 
-bool SoundServer::isConnected()
+bool SoundServer::isReady() const
 {
-    Lock lock(*this);
     return _context && pa_context_get_state(_context) == PA_CONTEXT_READY;
 }
 
@@ -79,7 +77,7 @@ void SoundServer::connect()
         _context,
         [](pa_context*, void* thread) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(thread), 0); },
         _thread);
-    if (pa_context_connect(_context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0) {
+    if (pa_context_connect(_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
         pa_context_unref(_context);
         _context = nullptr;
     }
@@ -94,82 +92,72 @@ void SoundServer::disconnect()
     _context = nullptr;
 }
 
-bool SoundServer::findInput()
-{
-    Lock lock(*this);
-    const auto isConnecting = [this] {
-        return _context && PA_CONTEXT_IS_GOOD(pa_context_get_state(_context)) &&
-               pa_context_get_state(_context) != PA_CONTEXT_READY;
-    };
-    while (isConnecting())
-        pa_threaded_mainloop_wait(_thread);
-    if (!_context || pa_context_get_state(_context) != PA_CONTEXT_READY)
-        return false;
-
-    struct Answer {
-        pa_threaded_mainloop* thread;
-        std::string input;
-    } answer{_thread, {}};
-    pa_operation* asking = pa_context_get_server_info(
-        _context,
-        [](pa_context*, const pa_server_info* info, void* answer) {
-            auto& [thread, input] = *static_cast<Answer*>(answer);
-            if (info && info->default_source_name)
-                input = info->default_source_name;
-            pa_threaded_mainloop_signal(thread, 0);
-        },
-        &answer);
-    if (!asking)
-        return false;
-    while (pa_operation_get_state(asking) == PA_OPERATION_RUNNING)
-        pa_threaded_mainloop_wait(_thread);
-    pa_operation_unref(asking);
-    return !answer.input.empty();
-}
-
 SoundStream::SoundStream(SoundServer& server, Direction direction, int channels, std::chrono::microseconds buffered)
-    : _server(server)
+    : _server(server), _direction(direction), _channels(channels), _buffered(buffered)
 {
-    const pa_sample_spec format{
-        .format = PA_SAMPLE_FLOAT32NE, .rate = SAMPLE_RATE, .channels = static_cast<std::uint8_t>(channels)};
-    const auto bytes = static_cast<std::uint32_t>(pa_usec_to_bytes(buffered.count(), &format));
-    pa_buffer_attr buffer{.maxlength = SERVER_CHOOSES,
-                          .tlength = SERVER_CHOOSES,
-                          .prebuf = SERVER_CHOOSES,
-                          .minreq = SERVER_CHOOSES,
-                          .fragsize = SERVER_CHOOSES};
-    (direction == Direction::Out ? buffer.tlength : buffer.fragsize) = bytes;
-
-    SoundServer::Lock lock(server);
-    if (!server._context || pa_context_get_state(server._context) != PA_CONTEXT_READY)
-        return;
-    _stream = pa_stream_new(server._context, applicationName().c_str(), &format, nullptr);
-    if (!_stream)
-        return;
-    const int connected =
-        direction == Direction::Out
-            ? pa_stream_connect_playback(_stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr)
-            : pa_stream_connect_record(_stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY);
-    if (connected < 0) {
-        pa_stream_unref(_stream);
-        _stream = nullptr;
-    }
+    _retryTimer.callOnTimeout([this] {
+        _server.reconnectIfLost();
+        _mayOpen = true;
+    });
+    _retryTimer.start(RETRY_INTERVAL);
 }
 
 SoundStream::~SoundStream()
 {
     SoundServer::Lock lock(_server);
+    close();
+}
+
+bool SoundStream::reopen()
+{
+    SoundServer::Lock lock(_server);
+    if (_stream && !PA_STREAM_IS_GOOD(pa_stream_get_state(_stream)))
+        close();
+    if (_stream || !_mayOpen || !_server.isReady())
+        return false;
+    _mayOpen = false;
+    open();
+    return true;
+}
+
+/// Under the lock, as is `close`.
+void SoundStream::open()
+{
+    const pa_sample_spec format{
+        .format = PA_SAMPLE_FLOAT32NE, .rate = SAMPLE_RATE, .channels = static_cast<std::uint8_t>(_channels)};
+    const auto bytes = static_cast<std::uint32_t>(pa_usec_to_bytes(_buffered.count(), &format));
+    pa_buffer_attr buffer{.maxlength = SERVER_CHOOSES,
+                          .tlength = SERVER_CHOOSES,
+                          .prebuf = SERVER_CHOOSES,
+                          .minreq = SERVER_CHOOSES,
+                          .fragsize = SERVER_CHOOSES};
+    (_direction == Direction::Out ? buffer.tlength : buffer.fragsize) = bytes;
+
+    _stream = pa_stream_new(_server._context, applicationName().c_str(), &format, nullptr);
+    if (!_stream)
+        return;
+    const int connected =
+        _direction == Direction::Out
+            ? pa_stream_connect_playback(_stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr)
+            : pa_stream_connect_record(_stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY);
+    if (connected < 0)
+        close();
+}
+
+void SoundStream::close()
+{
     if (!_stream)
         return;
     if (PA_STREAM_IS_GOOD(pa_stream_get_state(_stream)))
         pa_stream_disconnect(_stream);
     pa_stream_unref(_stream);
+    _stream = nullptr;
 }
 
-bool SoundStream::hasFailed()
+bool SoundStream::isOpen()
 {
     SoundServer::Lock lock(_server);
-    return !_stream || !PA_STREAM_IS_GOOD(pa_stream_get_state(_stream));
+    return _stream && PA_STREAM_IS_GOOD(pa_stream_get_state(_stream));
 }
 
 std::size_t SoundStream::room()

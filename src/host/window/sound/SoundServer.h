@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <chrono>
 #include <cstddef>
 #include <span>
@@ -13,39 +14,34 @@ namespace lunko::host {
 
 /// The connection to the desktop's sound server. Its messages come and go on a thread of the connection's own; the
 /// application only looks at where they have got to, under a lock that the thread holds for moments at a time. A
-/// server that is slow, frozen or gone never holds the application up.
+/// server that is slow, frozen or gone never holds the application up, and none is ever started for it.
 class SoundServer {
 public:
-    /// Waits for the server's first answer, which is the only wait: the connection gives up on a server that has not
-    /// answered in half a minute.
+    /// Connects without waiting: the connection gives up on a server that has not answered in half a minute.
     SoundServer();
     ~SoundServer();
 
     SoundServer(const SoundServer&) = delete;
     SoundServer& operator=(const SoundServer&) = delete;
 
-    /// Whether the server had a default input when the application started.
-    bool hadInput() const { return _hadInput; }
-    /// Whether streams can be opened now.
-    bool isConnected();
-    /// Connects afresh once the connection has been lost. Streams of the lost one have failed.
-    void reconnectIfLost();
-
 private:
     friend class SoundStream;
     class Lock;
 
+    /// Connects afresh once the connection has been lost. Streams of the lost one have failed.
+    void reconnectIfLost();
     void connect();
     void disconnect();
-    bool findInput();
+    /// Whether streams can be opened now, under the lock.
+    bool isReady() const;
 
     pa_threaded_mainloop* _thread;
     pa_context* _context = nullptr;
-    bool _hadInput = false;
 };
 
-/// A stream of float samples to the server's default output or from its default input. It connects without waiting,
-/// and takes and gives nothing until it is ready; once it has failed, it stays failed.
+/// A stream of float samples to the server's default output or from its default input, which takes and gives nothing
+/// until it is ready. It opens without waiting as soon as the server is connected, and again after it has failed: at
+/// once, and after that once every few seconds at most, as often as it renews a lost connection.
 class SoundStream {
 public:
     enum class Direction { Out, In };
@@ -57,7 +53,11 @@ public:
     SoundStream(const SoundStream&) = delete;
     SoundStream& operator=(const SoundStream&) = delete;
 
-    bool hasFailed();
+    /// Opens it, in place of one that has failed, as soon as it may: in the same turn in which the connection is
+    /// ready. Call it at every turn. True when it opened one.
+    bool reopen();
+    /// Whether one has been opened and has not failed, though it may not be ready yet.
+    bool isOpen();
     /// How many bytes an output takes now.
     std::size_t room();
     void write(std::span<const std::byte> bytes);
@@ -65,8 +65,16 @@ public:
     void read(std::vector<std::byte>& bytes);
 
 private:
+    void open();
+    void close();
+
     SoundServer& _server;
+    Direction _direction;
+    int _channels;
+    std::chrono::microseconds _buffered;
     pa_stream* _stream = nullptr;
+    bool _mayOpen = true;
+    QTimer _retryTimer;
 };
 
 } // namespace lunko::host

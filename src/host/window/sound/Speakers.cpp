@@ -9,7 +9,6 @@ namespace lunko::host {
 namespace {
 
 constexpr int PUMP_INTERVAL = 10;
-constexpr int RETRY_INTERVAL = 3000;
 /// Long enough to play through a slow frame, short enough for a tap to be answered at once.
 constexpr std::chrono::microseconds BUFFERED{100'000};
 /// An output that was asleep may take this long to wake.
@@ -23,33 +22,23 @@ Speakers::Speakers(SoundServer& server) : _server(server)
 {
     _pumpTimer.setTimerType(Qt::PreciseTimer);
     _pumpTimer.callOnTimeout([this] { runtime().loop().dispatch([this] { pump(); }); });
-    _retryTimer.callOnTimeout([this] { openOutput(); });
 }
 
 void Speakers::open()
 {
-    openOutput();
+    _output.emplace(_server, SoundStream::Direction::Out, 2, BUFFERED);
     _mixedUntil = runtime().now();
     _pumpTimer.start(PUMP_INTERVAL);
-    _retryTimer.start(RETRY_INTERVAL);
-}
-
-void Speakers::openOutput()
-{
-    _server.reconnectIfLost();
-    if (_output || !_server.isConnected())
-        return;
-    _output = std::make_unique<SoundStream>(_server, SoundStream::Direction::Out, 2, BUFFERED);
-    _lastFed = runtime().now();
 }
 
 void Speakers::pump()
 {
-    if (_output && _output->hasFailed())
-        _output.reset();
-    if (_output)
+    if (_output->reopen())
+        _lastFed = runtime().now();
+    const bool isOpen = _output->isOpen();
+    if (isOpen)
         feed();
-    if (!_output || runtime().now() - _lastFed > LONGEST_STALL)
+    if (!isOpen || runtime().now() - _lastFed > LONGEST_STALL)
         passSilently();
 }
 

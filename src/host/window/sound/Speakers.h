@@ -5,7 +5,7 @@
 #include "runtime/sound/SampleSource.h"
 
 #include <QTimer>
-#include <memory>
+#include <optional>
 #include <vector>
 
 namespace lunko::host {
@@ -20,16 +20,14 @@ public:
     void open();
 
 private:
-    void openOutput();
     void pump();
     /// Fills the room that the output has with the next frames.
     void feed();
     void passSilently();
 
     SoundServer& _server;
-    std::unique_ptr<SoundStream> _output;
+    std::optional<SoundStream> _output;
     QTimer _pumpTimer;
-    QTimer _retryTimer;
     std::vector<StereoFrame> _frames;
     Milliseconds _mixedUntil = 0;
     Milliseconds _lastFed = 0;
