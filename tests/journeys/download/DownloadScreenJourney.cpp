@@ -20,7 +20,18 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
-using DownloadScreenJourney = AppJourney;
+class DownloadScreenJourney : public AppJourney {
+protected:
+    /// The server offers content one version newer than the device's, with nothing in it changed.
+    void offerANewerVersion()
+    {
+        nlohmann::json version = nlohmann::json::parse(runtime().storage().read(CONTENT_ROOT + "version.json"));
+        version["contentversion"] = version["contentversion"].get<int>() + 1;
+        server().route("GET", ".*/version.json", [newer = version.dump()](auto&, auto& answer) {
+            answer.set_content(newer, "application/json");
+        });
+    }
+};
 
 TEST_F(DownloadScreenJourney, AChildPlaysThroughAnOutageRetriesAndGoesOnToTheMainMenu)
 {
@@ -51,10 +62,7 @@ TEST_F(DownloadScreenJourney, AnUpdateOverAListThatCannotBeReadGoesOnToTheMainMe
     const std::string broken = R"({"stories": {"chef_sch)";
     install();
     runtime().storage().save(list, broken);
-    nlohmann::json version = nlohmann::json::parse(runtime().storage().read(CONTENT_ROOT + "version.json"));
-    version["contentversion"] = version["contentversion"].get<int>() + 1;
-    server().route("GET", ".*/version.json",
-                   [newer = version.dump()](auto&, auto& answer) { answer.set_content(newer, "application/json"); });
+    offerANewerVersion();
     launch();
     ASSERT_TRUE(until(60000, "Download.Start"));
 
@@ -121,6 +129,29 @@ TEST_F(DownloadScreenJourney, FilesWhoseSyncFailedInAnUpdateAreFetchedAgainBefor
     EXPECT_EQ(fetchedAgain, marked);
     EXPECT_EQ(requests.back(), "/4/version.json") << "the files come before the version file";
     EXPECT_TRUE(runtime().storage().exists(CONTENT_ROOT + "version.json"));
+}
+
+TEST_F(DownloadScreenJourney, AListWhoseSyncFailedIsWholeAgainOnceARetrySyncsIt)
+{
+    install();
+    // An old list, which the update leaves as it is, cannot be synced on a disk that has begun to fail.
+    const std::string list = CONTENT_ROOT + "languages/en_languagesmetadata.json";
+    offerANewerVersion();
+    FailingDisk disk(runtime().storage().nativePath(list));
+    disk.fail({.sync = EIO});
+    launch();
+    ASSERT_TRUE(untilSeen(60000, "loader", "retry"));
+    EXPECT_FALSE(runtime().storage().exists(list + ".done")) << "a list that could not be synced is not vouched for";
+
+    disk.fail({});
+    tap("loader");
+    tapWithin(60000, "v_btn");
+    ASSERT_TRUE(untilSeen(60000, "main_menu", "idle"));
+    EXPECT_TRUE(runtime().storage().exists(list + ".done")) << "the list holds every module, though none was fetched";
+
+    launch();
+    ASSERT_TRUE(untilSeen(60000, "main_menu", "idle"));
+    EXPECT_THAT(events(EventKind::Analytics), Not(Contains("Download.Start"))) << "the next start needs no download";
 }
 
 } // namespace

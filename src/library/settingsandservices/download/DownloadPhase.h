@@ -59,9 +59,11 @@ protected:
     void startDownload()
     {
         field(fields().remoteListIndex) = -1;
-        if (field(fields().filesNames).empty())
-            _downloadCompleteEvent.invoke();
-        else if (passes([this] { deleteDoneFile(); }))
+        if (field(fields().filesNames).empty()) {
+            // The device holds every item, so the list is whole, also when its DoneFile went with a sync that failed.
+            if (passes([this] { handleAllDownloaded(); }))
+                _downloadCompleteEvent.invoke();
+        } else if (passes([this] { deleteDoneFile(); }))
             downloadNextItem();
     }
     SingleEvent<>& downloadCompleteEvent() { return _downloadCompleteEvent; }
@@ -103,7 +105,7 @@ protected:
     virtual void deleteDoneFile() = 0;
     /// ... the item's entry is set when its files are on the device, ...
     virtual void recordDownloaded(const Data& item) = 0;
-    /// ... and the DoneFile comes back after the last.
+    /// ... and the DoneFile comes back after the last, or at once when there is nothing to fetch.
     virtual void handleAllDownloaded() = 0;
     /// The item's older version is about to be deleted.
     virtual void onReplacing(const Data&) {}
