@@ -13,9 +13,9 @@ constexpr double DIMMING = 0.7;
 LoadingScreenAssets::LoadingScreenAssets(Ref<IToyManager> toyManager,
                                          const Ref<ILanguagesDirectories>& languagesDirectories,
                                          Ref<ILocalizationService> localizationService, Ref<IDownloadedFiles> files)
-    : AssetsBase(std::move(toyManager), languagesDirectories->sharedUIRelativePath(), std::move(localizationService))
+    : AssetsBase(std::move(toyManager), languagesDirectories->sharedUIRelativePath(), std::move(localizationService),
+                 std::move(files))
 {
-    setDownloadedFiles(std::move(files));
     addArmatureToLoad("sharedui/LoadingScreen");
 }
 

@@ -9,10 +9,10 @@
 namespace lunko {
 
 AssetsBase::AssetsBase(Ref<IToyManager> toyManager, std::string assetsPath,
-                       Ref<ILocalizationService> localizationService)
+                       Ref<ILocalizationService> localizationService, Ref<IDownloadedFiles> files)
     : _toyManager(std::move(toyManager)), _assetsPath(std::move(assetsPath)),
-      _localizationService(std::move(localizationService)), _factory(make<ArmatureFactory>()),
-      _armaturePools(_resources.add(make<ArmaturePoolCollection>(*this)))
+      _localizationService(std::move(localizationService)), _downloadedFiles(std::move(files)),
+      _factory(make<ArmatureFactory>()), _armaturePools(_resources.add(make<ArmaturePoolCollection>(*this)))
 {}
 
 AssetsBase::~AssetsBase() = default;
@@ -92,11 +92,6 @@ std::shared_ptr<const Texture> AssetsBase::getTexture(const std::string& name,
 std::shared_ptr<const Texture> AssetsBase::getTextureByClass(const std::string& name, const Bitmap& embeddedBitmap)
 {
     return getTexture(name, [&] { return embeddedBitmap; });
-}
-
-void AssetsBase::setDownloadedFiles(Ref<IDownloadedFiles> files)
-{
-    _downloadedFiles = std::move(files);
 }
 
 Ref<Sound> AssetsBase::getSoundFromFileName(std::string_view name)

@@ -23,9 +23,10 @@ class IDownloadedFiles;
 /// again.
 class AssetsBase : public virtual IAssets {
 public:
-    /// `assetsPath` is the directory of the set's language module, for the current language.
+    /// `assetsPath` is the directory of the set's language module, for the current language, whose narrations and
+    /// texts are found through `files`.
     explicit AssetsBase(Ref<IToyManager> toyManager, std::string assetsPath = {},
-                        Ref<ILocalizationService> localizationService = nullptr);
+                        Ref<ILocalizationService> localizationService = nullptr, Ref<IDownloadedFiles> files = nullptr);
     ~AssetsBase() override;
 
     Ref<Armature> buildArmature(std::string_view name) override;
@@ -56,7 +57,6 @@ protected:
     std::optional<std::string> getLocalizedTextFromEmbeddedResources(std::string_view key,
                                                                      const std::string& languageCode) const;
 
-    void setDownloadedFiles(Ref<IDownloadedFiles> files);
     const Ref<IToyManager>& toyManager() const { return _toyManager; }
 
     /// Every pack has been read. Raises the ready event.

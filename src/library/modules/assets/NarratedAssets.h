@@ -13,9 +13,9 @@ protected:
     NarratedAssets(Ref<IToyManager> toyManager, std::string moduleDirectory, Ref<IDownloadedFiles> files,
                    std::initializer_list<std::string> packNames,
                    Ref<ILocalizationService> localizationService = nullptr)
-        : AssetsBase(std::move(toyManager), std::move(moduleDirectory), std::move(localizationService))
+        : AssetsBase(std::move(toyManager), std::move(moduleDirectory), std::move(localizationService),
+                     std::move(files))
     {
-        setDownloadedFiles(std::move(files));
         for (const std::string& packName : packNames)
             addArmatureToLoad(packName);
     }

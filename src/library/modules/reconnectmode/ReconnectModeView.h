@@ -19,9 +19,9 @@ public:
 
     ReconnectModeAssets(Ref<IToyManager> toyManager, const Ref<ILanguagesDirectories>& directories,
                         Ref<ILocalizationService> localizationService, Ref<IDownloadedFiles> files)
-        : AssetsBase(std::move(toyManager), directories->toyConnectionRelativePath(), std::move(localizationService))
+        : AssetsBase(std::move(toyManager), directories->toyConnectionRelativePath(), std::move(localizationService),
+                     std::move(files))
     {
-        setDownloadedFiles(std::move(files));
         addArmatureToLoad("toymanagement/ToyManagement");
     }
 
