@@ -2,7 +2,7 @@
 
 namespace lunko::testing {
 
-FailingDisk::FailingDisk(std::string folder) : _folder(std::move(folder))
+FailingDisk::FailingDisk(std::string folder, Reach reach) : _folder(std::move(folder)), _reach(reach)
 {
     IDiskFaults::install(this);
 }

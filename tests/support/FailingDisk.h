@@ -13,6 +13,9 @@ namespace lunko::testing {
 /// with another still, as EROFS again. Until then, and outside the folder, the disk works.
 class FailingDisk final : public IDiskFaults {
 public:
+    /// What fails: the folder and all below it, or the folder itself alone, as when only the sync of its names fails.
+    enum class Reach { AllBelow, ItselfOnly };
+
     /// 0 for none.
     struct Errors {
         int open = 0;
@@ -23,7 +26,7 @@ public:
     };
 
     /// Installs itself, and fails nothing yet.
-    explicit FailingDisk(std::string folder);
+    explicit FailingDisk(std::string folder, Reach reach = Reach::AllBelow);
     ~FailingDisk() override;
     FailingDisk(const FailingDisk&) = delete;
     FailingDisk& operator=(const FailingDisk&) = delete;
@@ -38,9 +41,13 @@ public:
     int removeError(const std::string& path) override { return isBelow(path) ? _remove.load() : 0; }
 
 private:
-    bool isBelow(const std::string& path) const { return path == _folder || path.starts_with(_folder + '/'); }
+    bool isBelow(const std::string& path) const
+    {
+        return path == _folder || (_reach == Reach::AllBelow && path.starts_with(_folder + '/'));
+    }
 
     std::string _folder;
+    Reach _reach;
     // The file queue asks from a thread of its own.
     std::atomic<int> _open = 0;
     std::atomic<int> _write = 0;

@@ -2,9 +2,9 @@
 
 #include "library/settingsandservices/SystemConfig.h"
 #include "runtime/core/Error.h"
-#include "runtime/storage/DiskFaults.h"
 #include "runtime/storage/KeyValueStore.h"
 #include "runtime/storage/Storage.h"
+#include "support/FailingDisk.h"
 #include "support/RuntimeTest.h"
 
 #include <cerrno>
@@ -17,24 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string STORE = "PRIVATE_LUNKO_SHARED_OBJECT_NAME.json";
-
-/// A disk on which the sync of one folder fails, as on a broken disk, and all else works, for as long as it lives.
-class FolderThatCannotBeSynced final : public IDiskFaults {
-public:
-    explicit FolderThatCannotBeSynced(std::string folder) : _folder(std::move(folder)) { install(this); }
-    ~FolderThatCannotBeSynced() override { install(nullptr); }
-    FolderThatCannotBeSynced(const FolderThatCannotBeSynced&) = delete;
-    FolderThatCannotBeSynced& operator=(const FolderThatCannotBeSynced&) = delete;
-
-    int openError(const std::string& /*path*/) override { return 0; }
-    int writeError(const std::string& /*path*/) override { return 0; }
-    int syncError(const std::string& path) override { return path == _folder ? EIO : 0; }
-    int closeError(const std::string& /*path*/) override { return 0; }
-    int removeError(const std::string& /*path*/) override { return 0; }
-
-private:
-    std::string _folder;
-};
 
 class SettingsTest : public RuntimeTest {
 protected:
@@ -146,7 +128,8 @@ TEST_F(SettingsTest, AWriteWhoseFolderCannotBeSyncedIsSavedAndTheLogSaysSo)
 {
     const std::string folder = runtime().storage().nativePath("");
     {
-        const FolderThatCannotBeSynced disk(folder);
+        FailingDisk disk(folder, FailingDisk::Reach::ItselfOnly);
+        disk.fail({.sync = EIO});
         settings()->setSelectedLanguage("de");
     }
     EXPECT_EQ(events().count("WARNING Settings: The settings saved SELECTED_LANGUAGE_KEY, but a power cut may still "
