@@ -93,7 +93,8 @@ TEST_P(LostModeFileJourney, IsPassedOverWithAWarningAndFetchedAgainAtTheNextStar
     file.reach(*this);
     EXPECT_THAT(takeErrors(), ::testing::IsEmpty());
     EXPECT_THAT(events(EventKind::Log),
-                Contains(AllOf(HasSubstr("WARNING"), HasSubstr(file.path), HasSubstr("next start"))));
+                Contains(AllOf(HasSubstr("WARNING"), HasSubstr(file.path), HasSubstr("next start"))).Times(1))
+        << "a screen that asks again is not told again";
     EXPECT_FALSE(runtime().storage().exists(file.list + ".done"));
     EXPECT_FALSE(runtime().storage().exists(file.path + ".done"));
 

@@ -4,6 +4,7 @@
 #include "runtime/core/Error.h"
 
 #include <algorithm>
+#include <set>
 
 namespace lunko {
 namespace {
@@ -19,10 +20,12 @@ std::pair<std::string, std::string> splitFirst(const std::string& path)
 }
 
 /// `isOnServer` and `forget` may throw an Error, as when the disk refuses to delete: the file is passed over all the
-/// same.
+/// same. Only the first time is told and forgotten, since a screen may ask for its texts once for every label.
 template <class IsOnServer, class Forget>
-void passOver(const FileHandle& file, IsOnServer isOnServer, Forget forget)
+void passOver(std::set<std::string>& passedOver, const FileHandle& file, IsOnServer isOnServer, Forget forget)
 {
+    if (!passedOver.insert(file.path).second)
+        return;
     try {
         if (!isOnServer()) {
             LOGGER.warning("The file {0} is missing, and the server does not hold it: it is passed over", file.path);
@@ -56,7 +59,7 @@ std::optional<FileHandle> DownloadedFiles::moduleFile(const std::string& moduleD
     const std::string moduleName =
         moduleDirectory.starts_with(root) ? splitFirst(moduleDirectory.substr(root.size())).first : std::string();
     passOver(
-        file,
+        _passedOver, file,
         [&] {
             // Only the files of the current language are ever fetched.
             return !moduleName.empty() &&
@@ -77,7 +80,7 @@ std::optional<std::string> DownloadedFiles::gameFile(const std::string& relative
     const std::string& gameName = names.first;
     const std::string& fileName = names.second;
     passOver(
-        file, [&] { return isGameFileOnServer(gameName, fileName); },
+        _passedOver, file, [&] { return isGameFileOnServer(gameName, fileName); },
         [&] { _games->forgetGameFile(gameName, file.path); });
     return std::nullopt;
 }
@@ -88,7 +91,7 @@ bool DownloadedFiles::hasStoryFile(const std::string& storyName, const std::stri
     if (file.exists())
         return true;
     passOver(
-        file, [&] { return _stories->isStoryOnServer(storyName); },
+        _passedOver, file, [&] { return _stories->isStoryOnServer(storyName); },
         [&] { _stories->forgetStory(storyName, {nativePath}); });
     return false;
 }

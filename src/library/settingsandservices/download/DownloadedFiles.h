@@ -7,6 +7,7 @@
 #include "library/settingsandservices/download/stories/StoriesConfigurationsParser.h"
 
 #include <optional>
+#include <set>
 
 namespace lunko {
 
@@ -51,6 +52,8 @@ private:
     Ref<IStoriesConfigurationsParser> _stories;
     Ref<ILanguageModuleConfigurationParser> _moduleParser;
     Ref<IGameConfigurationParser> _gameParser;
+    /// The lost files that have been told of.
+    std::set<std::string> _passedOver;
 };
 
 } // namespace lunko
