@@ -1,7 +1,10 @@
 #include "AppJourney.h"
+#include "edition/settings/LunkoTownLanguagesSettings.h"
 #include "edition/storiesmode/StoriesModeConfigurationsProvider.h"
 #include "installation/Installation.h"
+#include "library/settingsandservices/localization/LocalizationService.h"
 #include "library/util/Text.h"
+#include "runtime/inject/Injector.h"
 #include "runtime/storage/Storage.h"
 #include "support/FailingDisk.h"
 #include "tools/common/Files.h"
@@ -153,6 +156,97 @@ TEST_F(DownloadScreenJourney, AListWhoseSyncFailedIsWholeAgainOnceARetrySyncsIt)
     ASSERT_TRUE(untilSeen(60000, "main_menu", "idle"));
     EXPECT_THAT(events(EventKind::Analytics), Not(Contains("Download.Start"))) << "the next start needs no download";
 }
+
+/// A board and where its button is: the panel's at that pixel, or a board on the port.
+struct Board {
+    const char* name;
+    DeviceKind kind;
+    std::optional<Point> panelButton;
+
+    friend std::ostream& operator<<(std::ostream& out, const Board& board) { return out << board.name; }
+};
+
+const Board BOARDS[] = {{"Panel", DeviceKind::Desktop, Point{110, 30}}, {"Port", DeviceKind::Android, std::nullopt}};
+
+std::vector<std::string> ourLanguages()
+{
+    const LunkoTownLanguagesSettings ours;
+    std::vector<std::string> codes;
+    for (const LanguageModel& language : ours.supportedLanguages())
+        codes.push_back(language.languageCode());
+    return codes;
+}
+
+/// The prompt of the retry asks for the board's button, in the language of the device.
+class DownloadRetryByButton : public AppJourney, public ::testing::WithParamInterface<std::tuple<Board, std::string>> {
+protected:
+    DownloadRetryByButton() : AppJourney({.kind = board().kind, .isOnline = true}) {}
+
+    static const Board& board() { return std::get<0>(GetParam()); }
+    static const std::string& language() { return std::get<1>(GetParam()); }
+
+    void pressTheButton()
+    {
+        if (!board().panelButton)
+            return press();
+        host().tap(*board().panelButton);
+        settle();
+    }
+
+    std::string embeddedText(std::string_view key)
+    {
+        return injector()
+            .get<ILocalizationService>()
+            ->getEmbeddedLocalizedResources(language())
+            .getLocalizedText(key)
+            .value();
+    }
+
+    long listRequests()
+    {
+        const std::string list = "/stories/" + language() + "_storiesmetadata.json";
+        return std::ranges::count_if(server().journal().entries(), [&](const nlohmann::json& request) {
+            return request["path"].get<std::string>().ends_with(list);
+        });
+    }
+};
+
+TEST_P(DownloadRetryByButton, OnceTheRetryIsOfferedTheBoardsButtonFetchesAgainWhatFailedAndTheDownloadGoesOn)
+{
+    install(language());
+    runtime().storage().removeFile(CONTENT_ROOT + "version.json");
+    server().route("GET", ".*/stories/.*_storiesmetadata.json", [](auto&, auto& answer) { answer.status = 503; });
+    launch();
+    pressTheButton();
+
+    // The first retry fails again, and the second goes through.
+    for (const bool isServerBack : {false, true}) {
+        SCOPED_TRACE(isServerBack ? "second retry" : "first retry");
+        ASSERT_TRUE(untilSeen(60000, "loader", "error"));
+        const long failedRequests = listRequests();
+        pressTheButton();
+        ASSERT_TRUE(untilSeen(60000, "loader", "retry"));
+        EXPECT_EQ(listRequests(), failedRequests) << "the button does nothing before the retry is offered";
+        EXPECT_TRUE(showsText(embeddedText("123_retry")));
+
+        if (isServerBack)
+            server().resetRoutes();
+        pressTheButton();
+        EXPECT_EQ(scene::armature("loader").value().animation, "idle");
+        EXPECT_FALSE(showsText(embeddedText("123_retry")));
+        EXPECT_TRUE(showsText(embeddedText("115_download")));
+        ASSERT_TRUE(until(60000, [&] { return listRequests() > failedRequests; }));
+    }
+    tapWithin(60000, "v_btn");
+    ASSERT_TRUE(untilSeen(60000, "main_menu", "idle"));
+    EXPECT_FALSE(scene::armature("download_screen"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DownloadRetryByButton,
+                         ::testing::Combine(::testing::ValuesIn(BOARDS), ::testing::ValuesIn(ourLanguages())),
+                         [](const auto& info) {
+                             return std::get<0>(info.param).name + ("_" + std::get<1>(info.param));
+                         });
 
 } // namespace
 } // namespace lunko::testing

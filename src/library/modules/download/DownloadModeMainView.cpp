@@ -18,10 +18,12 @@ constexpr Point PERCENT_LABEL_START{-90, -90};
 
 DownloadModeMainView::DownloadModeMainView(Ref<IDownloadModeAssets> assets,
                                            Ref<LocalizedTextFieldFactory> textFieldFactory,
-                                           Ref<IAnalyticsService> analytics)
+                                           Ref<IAnalyticsService> analytics, Ref<IToyManager> toyManager)
     : _assets(addResourceToDestroy(std::move(assets))), _textFieldFactory(std::move(textFieldFactory)),
-      _analytics(std::move(analytics))
-{}
+      _analytics(std::move(analytics)), _toyManager(std::move(toyManager))
+{
+    _toyManager->addButtonEventListener({this, [] {}}, {this, &DownloadModeMainView::takeRetryOffer});
+}
 
 void DownloadModeMainView::presentScreen()
 {
@@ -145,6 +147,11 @@ void DownloadModeMainView::showError()
 
 void DownloadModeMainView::offerRetry()
 {
+    // The offer asks for the board's button. A board's presses reach the application only once it has been looked for,
+    // which the start otherwise does after the download.
+    if (!std::exchange(_isBoardLookedFor, true))
+        _toyManager->connect();
+    _isRetryOffered = true;
     _ball->setTouchable(true);
     _ball->play("retry");
     _bottomText->setText(_assets->getCheckInternetConnectionText() + "\n" + _assets->getRetryText());
@@ -153,6 +160,7 @@ void DownloadModeMainView::offerRetry()
 void DownloadModeMainView::withdrawRetry()
 {
     _retryTimer.stop();
+    _isRetryOffered = false;
     _ball->setTouchable(false);
     _ball->play("idle");
     showCurrentItem();
@@ -161,7 +169,13 @@ void DownloadModeMainView::withdrawRetry()
 void DownloadModeMainView::onBallTouch(const TouchEvent& touch)
 {
     // A second finger's touch may end here after the first has taken the offer.
-    if (!_ball->isTouchable() || !TouchHelper::isTouchEnded(touch, *_ball))
+    if (TouchHelper::isTouchEnded(touch, *_ball))
+        takeRetryOffer();
+}
+
+void DownloadModeMainView::takeRetryOffer()
+{
+    if (!_isRetryOffered)
         return;
     withdrawRetry();
     _retryButtonEvent.invoke();

@@ -4,6 +4,7 @@
 #include "library/dependencies/armatures/DragonButton.h"
 #include "library/modules/download/game/DownloadGameView.h"
 #include "library/settingsandservices/localization/LocalizedTextFieldFactory.h"
+#include "library/toy/IToyManager.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/Tween.h"
 #include "runtime/text/TextField.h"
@@ -20,7 +21,7 @@ public:
     virtual void setTotalFilesToDownload(int numOfFilesToDownload) = 0;
     /// One more file has arrived.
     virtual void showProgress() = 0;
-    /// A little later, the ball offers a retry.
+    /// A little later, the ball offers a retry, which a touch on it or the board's button takes.
     virtual void showError() = 0;
     virtual SingleEvent<>& retryButtonEvent() = 0;
     /// Ends the game, and offers the button that closes the screen.
@@ -35,7 +36,7 @@ public:
     static constexpr Milliseconds RETRY_OFFER_DELAY = 3000;
 
     DownloadModeMainView(Ref<IDownloadModeAssets> assets, Ref<LocalizedTextFieldFactory> textFieldFactory,
-                         Ref<IAnalyticsService> analytics);
+                         Ref<IAnalyticsService> analytics, Ref<IToyManager> toyManager);
 
     void presentScreen() override;
     SingleEvent<>& enterAnimationsCompleteEvent() override { return _enterAnimationsCompleteEvent; }
@@ -58,11 +59,13 @@ private:
     void offerRetry();
     void withdrawRetry();
     void onBallTouch(const TouchEvent& touch);
+    void takeRetryOffer();
     void onExitButtonUp();
 
     Ref<IDownloadModeAssets> _assets;
     Ref<LocalizedTextFieldFactory> _textFieldFactory;
     Ref<IAnalyticsService> _analytics;
+    Ref<IToyManager> _toyManager;
     Ref<ISoundPlayer> _soundPlayer;
     Ref<PooledArmature> _screen;
     Ref<downloadgame::IDownloadGameView> _game;
@@ -81,6 +84,8 @@ private:
     int _stepWidth = 0;
     std::string _lastItemLabel;
     bool _isExitOffered = false;
+    bool _isRetryOffered = false;
+    bool _isBoardLookedFor = false;
     SingleEvent<> _enterAnimationsCompleteEvent;
     SingleEvent<> _retryButtonEvent;
     SingleEvent<> _exitAnimationCompleteEvent;
