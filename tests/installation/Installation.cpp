@@ -5,15 +5,28 @@
 #include "support/RuntimeTest.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace lunko::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
+/// The languages of the built tree: each has its list of language modules, "<code>_languagesmetadata.json".
+std::vector<std::string> languagesOfTheTree()
+{
+    const std::string suffix = "_languagesmetadata.json";
+    std::vector<std::string> codes;
+    for (const fs::directory_entry& entry : fs::directory_iterator(RuntimeTest::contentPath("4/languages")))
+        if (const std::string name = entry.path().filename(); name.ends_with(suffix))
+            codes.push_back(name.substr(0, name.size() - suffix.size()));
+    return codes;
+}
+
 bool belongsToAnotherLanguage(const std::string& name, const std::string& language)
 {
-    for (const std::string other : {"en", "fr", "ar", "de", "it"})
+    static const std::vector<std::string> languages = languagesOfTheTree();
+    for (const std::string& other : languages)
         if (other != language && (name == other || name.starts_with(other + "_") || name.ends_with("_" + other)))
             return true;
     return false;

@@ -1,6 +1,7 @@
 #include "AppJourney.h"
 
 #include "LunkoTown.h"
+#include "edition/settings/LunkoTownLanguagesSettings.h"
 #include "installation/Installation.h"
 #include "library/MainSwitcherViewController.h"
 #include "runtime/display/Stage.h"
@@ -128,6 +129,15 @@ int AppJourney::blackPixelsAroundTheVideo()
 std::string screenShapeName(const ::testing::TestParamInfo<Size>& shape)
 {
     return std::to_string(shape.param.width) + "x" + std::to_string(shape.param.height);
+}
+
+std::vector<std::string> languageCodes()
+{
+    const LunkoTownLanguagesSettings ours;
+    std::vector<std::string> codes;
+    for (const LanguageModel& language : ours.supportedLanguages())
+        codes.push_back(language.languageCode());
+    return codes;
 }
 
 std::string AppJourney::currentScreen() const

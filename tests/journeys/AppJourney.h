@@ -15,6 +15,9 @@ namespace lunko::testing {
 inline constexpr Size SCREEN_SHAPES[] = {{1280, 720}, {1024, 768}, {1600, 720}};
 std::string screenShapeName(const ::testing::TestParamInfo<Size>& shape);
 
+/// The codes of the languages that LunkoTown offers, in the order of its language menu.
+std::vector<std::string> languageCodes();
+
 /// In the order of the toolbar.
 enum class Mode { Stories, Games, Create, Videos };
 

@@ -231,7 +231,7 @@ TEST_F(CreateTutorialTest, OnlyAnEndInsideASegmentWritesAStory)
 
 TEST_F(CreateTutorialTest, TheSplashOutlastsItsNarrationInEveryLanguage)
 {
-    for (const std::string language : {"en", "fr", "ar", "de", "it"}) {
+    for (const std::string& language : languageCodes()) {
         restart();
         install(language);
         launchInto(Mode::Create);

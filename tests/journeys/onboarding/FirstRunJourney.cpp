@@ -1,4 +1,3 @@
-#include "edition/settings/LunkoTownLanguagesSettings.h"
 #include "installation/Installation.h"
 #include "onboarding/FirstRun.h"
 
@@ -13,7 +12,7 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
-class FirstRunInLanguage : public FirstRun, public ::testing::WithParamInterface<const char*> {
+class FirstRunInLanguage : public FirstRun, public ::testing::WithParamInterface<std::string> {
 protected:
     /// A text that its language lacks leaves its bone without a size.
     static void expectTextsOn(std::initializer_list<const char*> boneNames)
@@ -27,7 +26,8 @@ TEST_P(FirstRunInLanguage, LeadsFromAnEmptyStorageToTheToolbarAndTheNextStartAsk
 {
     launch();
     arriveAt("language_menu");
-    for (int steps = 0; steps < 5 && animationOf("language_display") != GetParam(); ++steps)
+    for (std::size_t steps = 0; steps < languageCodes().size() && animationOf("language_display") != GetParam();
+         ++steps)
         tap("arrow_r_bt");
     tap("finish_bt");
     EXPECT_EQ(settings()->selectedLanguage(), GetParam());
@@ -74,7 +74,7 @@ TEST_P(FirstRunInLanguage, LeadsFromAnEmptyStorageToTheToolbarAndTheNextStartAsk
     EXPECT_EQ(posts().size(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, FirstRunInLanguage, ::testing::Values("en", "fr", "ar", "de", "it"),
+INSTANTIATE_TEST_SUITE_P(Each, FirstRunInLanguage, ::testing::ValuesIn(languageCodes()),
                          [](const auto& info) { return info.param; });
 
 TEST_F(FirstRun, TheThemeBeginsOnceBetweenTheTwoAnimationsOfTheSplash)
@@ -92,10 +92,7 @@ TEST_F(FirstRun, TheThemeBeginsOnceBetweenTheTwoAnimationsOfTheSplash)
 TEST_F(FirstRun, EachArrowMovesOneLanguageRoundTheList)
 {
     // Right goes once round the languages in their order, from the first back to it, and left the other way.
-    const LunkoTownLanguagesSettings ours;
-    std::vector<std::string> round;
-    for (const LanguageModel& language : ours.supportedLanguages())
-        round.push_back(language.languageCode());
+    std::vector<std::string> round = languageCodes();
     round.push_back(round.front());
     const std::vector<std::string> back(round.rbegin(), round.rend());
     launch();

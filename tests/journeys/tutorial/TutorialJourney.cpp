@@ -97,7 +97,7 @@ private:
     std::size_t _heard = 0;
 };
 
-class TutorialInLanguage : public TutorialJourney, public ::testing::WithParamInterface<const char*> {
+class TutorialInLanguage : public TutorialJourney, public ::testing::WithParamInterface<std::string> {
 protected:
     /// Whoever speaks is on screen, moving lips and body, from the first word to the last.
     void watch(const std::string& speaker, std::string_view narration)
@@ -152,7 +152,7 @@ TEST_P(TutorialInLanguage, APatientChildMeetsTheTownAndItsFriendsAndReachesTheTo
     EXPECT_FALSE(scene::bone("x_bt"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, TutorialInLanguage, ::testing::Values("en", "fr", "ar", "de", "it"),
+INSTANTIATE_TEST_SUITE_P(Each, TutorialInLanguage, ::testing::ValuesIn(languageCodes()),
                          [](const auto& test) { return test.param; });
 
 TEST_F(TutorialJourney, UntilTheHostIsPlacedInItsOwnSceneTheBoardOnlyEarnsReminders)
