@@ -1,5 +1,4 @@
 #include "AppJourney.h"
-#include "edition/settings/LunkoTownLanguagesSettings.h"
 #include "edition/storiesmode/StoriesModeConfigurationsProvider.h"
 #include "installation/Installation.h"
 #include "library/settingsandservices/localization/LocalizationService.h"
@@ -168,15 +167,6 @@ struct Board {
 
 const Board BOARDS[] = {{"Panel", DeviceKind::Desktop, Point{110, 30}}, {"Port", DeviceKind::Android, std::nullopt}};
 
-std::vector<std::string> ourLanguages()
-{
-    const LunkoTownLanguagesSettings ours;
-    std::vector<std::string> codes;
-    for (const LanguageModel& language : ours.supportedLanguages())
-        codes.push_back(language.languageCode());
-    return codes;
-}
-
 /// The prompt of the retry asks for the board's button, in the language of the device.
 class DownloadRetryByButton : public AppJourney, public ::testing::WithParamInterface<std::tuple<Board, std::string>> {
 protected:
@@ -243,7 +233,7 @@ TEST_P(DownloadRetryByButton, OnceTheRetryIsOfferedTheBoardsButtonFetchesAgainWh
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DownloadRetryByButton,
-                         ::testing::Combine(::testing::ValuesIn(BOARDS), ::testing::ValuesIn(ourLanguages())),
+                         ::testing::Combine(::testing::ValuesIn(BOARDS), ::testing::ValuesIn(languageCodes())),
                          [](const auto& info) {
                              return std::get<0>(info.param).name + ("_" + std::get<1>(info.param));
                          });
