@@ -1,6 +1,7 @@
 #include "AppJourney.h"
 #include "installation/Installation.h"
 #include "runtime/storage/Storage.h"
+#include "tools/common/Files.h"
 #include "tools/server/Server.h"
 
 #include <nlohmann/json.hpp>
@@ -9,7 +10,6 @@ namespace lunko::testing {
 namespace {
 
 using nlohmann::json;
-using namespace std::string_literals;
 using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::HasSubstr;
@@ -17,6 +17,16 @@ using ::testing::HasSubstr;
 const std::string LANGUAGES = CONTENT_ROOT + "languages/";
 const std::string MODULES_LIST = LANGUAGES + "en_languagesmetadata.json";
 const std::string GAMES_LIST = CONTENT_ROOT + "gamesmode/games/gamesmetadata.json";
+const std::string STORIES = CONTENT_ROOT + "storiesmode/stories/";
+const EditionStory& FIRST_STORY = editionStories()[0];
+
+/// The sound of the first story's first clip, as the built tree names it.
+std::string firstClipSound()
+{
+    const std::string folder = FIRST_STORY.name() + '/';
+    const json story = json::parse(tools::readFile(RuntimeTest::contentPath("4/stories/" + folder + "metadata.json")));
+    return STORIES + folder + "fx/" + story["video"].get<std::string>() + ".mp3";
+}
 
 /// A downloaded file of a screen or a mode, and how a child comes to the place that plays it.
 struct ModeFile {
@@ -45,17 +55,16 @@ const ModeFile MODE_FILES[] = {
          journey.press();
          journey.wait(10000);
      }},
-    {"StoriesInvitation", LANGUAGES + "storiesmode/en/81_invite_to_play_chef_school.mp3", MODULES_LIST,
+    {"StoriesInvitation", CONTENT_ROOT + storiesModeNarration(FIRST_STORY.invitation), MODULES_LIST,
      [](AppJourney& journey) { intoMode(journey, Mode::Stories); }},
     {"Create", LANGUAGES + "createmode/en/93_narration.mp3", MODULES_LIST,
      [](AppJourney& journey) { intoMode(journey, Mode::Create); }},
     {"VideoRoom", LANGUAGES + "youtubemode/en/96_PlaceCharacter.mp3", MODULES_LIST,
      [](AppJourney& journey) { intoMode(journey, Mode::Videos); }},
-    {"StoryEffects", CONTENT_ROOT + "storiesmode/stories/painter_shop/fx/sneeze.mp3",
-     CONTENT_ROOT + "storiesmode/stories/en_storiesmetadata.json",
+    {"StoryEffects", firstClipSound(), STORIES + "en_storiesmetadata.json",
      [](AppJourney& journey) {
          intoMode(journey, Mode::Stories);
-         journey.visit("painter", "shop");
+         journey.visit(FIRST_STORY.figure, FIRST_STORY.location);
          journey.wait(5000);
      }},
     {"GameOpening", CONTENT_ROOT + "gamesmode/games/painter_shop/painter_paths.mp4", GAMES_LIST,
@@ -118,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, LostModeFileJourney, ::testing::ValuesIn(MODE_FI
 class OlderContentJourney : public AppJourney {
 protected:
     /// Rewrites a list as the server gave it last, without the item.
-    static void leaveOut(const std::string& list, const char* key, const std::string& remoteList, const char* item)
+    static void leaveOut(const std::string& list, const char* key, const std::string& remoteList,
+                         const std::string& item)
     {
         json document = json::parse(runtime().storage().read(list));
         ASSERT_EQ(document[key].erase(item), 1u);
@@ -128,25 +138,25 @@ protected:
 
 TEST_F(OlderContentJourney, WhatTheContentDoesNotHoldIsPassedOverAndNoStartWaitsForIt)
 {
-    const std::string invitation = LANGUAGES + "storiesmode/en/81_invite_to_play_chef_school.mp3";
+    const EditionStory& story = editionStories().back();
+    const std::string invitation = CONTENT_ROOT + storiesModeNarration(story.invitation);
     const std::string module = LANGUAGES + "storiesmode/metadata.json";
-    const std::string stories = CONTENT_ROOT + "storiesmode/stories/";
-    const std::string storiesList = stories + "en_storiesmetadata.json";
+    const std::string storiesList = STORIES + "en_storiesmetadata.json";
     const std::string placeMe = LANGUAGES + "youtubemode/en/96_PlaceCharacter.mp3";
     const std::string opening = CONTENT_ROOT + "gamesmode/games/painter_shop/painter_paths.mp4";
     install();
-    // The content, on the device and on the server, came before the chef's invitation and story; the server no
+    // The content, on the device and on the server, came before the story and its invitation; the server no
     // longer holds the Video Room's narrations nor the painter's game, whose files the device has lost.
     json metadata = json::parse(runtime().storage().read(module));
     json& names = metadata["narrationsFileNamesList"];
-    names.erase(std::ranges::find(names, "81_invite_to_play_chef_school.mp3"));
+    names.erase(std::ranges::find(names, json(story.invitation + ".mp3")));
     runtime().storage().save(module, metadata.dump());
     runtime().storage().removeFile(invitation);
     runtime().storage().removeFile(invitation + ".done");
-    leaveOut(storiesList, "stories", stories + "remote_storiesMetadata/en_storiesmetadata.json", "chef_school");
+    leaveOut(storiesList, "stories", STORIES + "remote_storiesMetadata/en_storiesmetadata.json", story.name());
     runtime().storage().save(storiesList,
-                             runtime().storage().read(stories + "remote_storiesMetadata/en_storiesmetadata.json"));
-    runtime().storage().removeDirectory(stories + "chef_school");
+                             runtime().storage().read(STORIES + "remote_storiesMetadata/en_storiesmetadata.json"));
+    runtime().storage().removeDirectory(STORIES + story.name());
     leaveOut(MODULES_LIST, "modules", LANGUAGES + "remote_languagesMetadata/en_languagesmetadata.json", "youtubemode");
     runtime().storage().removeFile(placeMe);
     leaveOut(GAMES_LIST, "games", CONTENT_ROOT + "gamesmode/games/remoteGamesMetadata/gamesmetadata.json",
@@ -154,7 +164,7 @@ TEST_F(OlderContentJourney, WhatTheContentDoesNotHoldIsPassedOverAndNoStartWaits
     runtime().storage().removeFile(opening);
 
     intoMode(*this, Mode::Stories);
-    visit("chef", "school");
+    visit(story.figure, story.location);
     wait(5000);
     chooseMode(Mode::Videos);
     wait(10000);
@@ -163,7 +173,7 @@ TEST_F(OlderContentJourney, WhatTheContentDoesNotHoldIsPassedOverAndNoStartWaits
     visit("painter", "shop");
     wait(5000);
     EXPECT_THAT(takeErrors(), ::testing::IsEmpty());
-    for (const std::string& lost : {invitation, "Story chef_school"s, placeMe, opening})
+    for (const std::string& lost : {invitation, "Story " + story.name(), placeMe, opening})
         EXPECT_THAT(events(EventKind::Log),
                     Contains(AllOf(HasSubstr("WARNING"), HasSubstr(lost), HasSubstr("server does not hold it"))));
     for (const std::string& list : {MODULES_LIST, storiesList, GAMES_LIST})
