@@ -1,10 +1,14 @@
 #include "AppJourney.h"
 #include "installation/Installation.h"
+#include "runtime/display/Stage.h"
 #include "runtime/storage/Storage.h"
+#include "support/FailingDisk.h"
 #include "tools/common/Files.h"
 #include "tools/server/Server.h"
 
 #include <nlohmann/json.hpp>
+
+#include <cerrno>
 
 namespace lunko::testing {
 namespace {
@@ -75,7 +79,26 @@ const ModeFile MODE_FILES[] = {
      }},
 };
 
-class LostModeFileJourney : public AppJourney, public ::testing::WithParamInterface<ModeFile> {
+/// A file of a screen or a mode whose item's metadata cannot be read either, so that nothing tells whether the server
+/// still holds the file.
+struct UnreadableItem {
+    const ModeFile& file;
+    std::string metadata; ///< In the storage.
+
+    friend std::ostream& operator<<(std::ostream& out, const UnreadableItem& item) { return out << item.file.name; }
+};
+
+const ModeFile& modeFile(std::string_view name)
+{
+    return *std::ranges::find(MODE_FILES, name, &ModeFile::name);
+}
+
+const UnreadableItem UNREADABLE_ITEMS[] = {
+    {modeFile("StoriesInvitation"), LANGUAGES + "storiesmode/metadata.json"},
+    {modeFile("GameOpening"), CONTENT_ROOT + "gamesmode/games/painter_shop/metadata.json"},
+};
+
+class LostFileJourney : public AppJourney {
 protected:
     /// Deletes the file under its marker, as a device may lose it.
     static void lose(const std::string& path)
@@ -84,45 +107,79 @@ protected:
         runtime().storage().removeFile(path);
     }
 
-    /// The next start, through the download screen, to the main menu.
-    void startAgain()
+    /// The child comes to the place that plays the lost file, which is passed over and forgotten; the next start,
+    /// through the download screen to the main menu, fetches it again.
+    void expectPassedOverAndFetchedAgain(const ModeFile& file)
     {
+        file.reach(*this);
+        EXPECT_THAT(takeErrors(), ::testing::IsEmpty());
+        EXPECT_THAT(events(EventKind::Log),
+                    Contains(AllOf(HasSubstr("WARNING"), HasSubstr(file.path), HasSubstr("next start"))).Times(1))
+            << "a screen that asks again is not told again";
+        EXPECT_FALSE(runtime().storage().exists(file.list + ".done"));
+        EXPECT_FALSE(runtime().storage().exists(file.path + ".done"));
+
+        server().journal().clear();
         launch();
         tapWithin(60000, "v_btn");
         require(untilSeen(60000, "main_menu", "idle"));
+        EXPECT_TRUE(runtime().storage().exists(file.path));
+        EXPECT_TRUE(runtime().storage().exists(file.path + ".done"));
+        EXPECT_TRUE(runtime().storage().exists(file.list + ".done"));
+        std::vector<std::string> fetched; // Beside the lists and the items' metadata.
+        for (const json& request : server().journal().entries())
+            if (const std::string path = request["path"];
+                !path.ends_with("metadata.json") && !path.ends_with("version.json"))
+                fetched.push_back(path);
+        const std::string onServer = file.path.substr(file.path.find('/', CONTENT_ROOT.size()));
+        EXPECT_THAT(fetched, ::testing::ElementsAre(HasSubstr(onServer))) << "the other files are all there";
     }
 };
 
+class LostModeFileJourney : public LostFileJourney, public ::testing::WithParamInterface<ModeFile> {};
+
 TEST_P(LostModeFileJourney, IsPassedOverWithAWarningAndFetchedAgainAtTheNextStart)
 {
-    const ModeFile& file = GetParam();
     install();
-    lose(file.path);
-
-    file.reach(*this);
-    EXPECT_THAT(takeErrors(), ::testing::IsEmpty());
-    EXPECT_THAT(events(EventKind::Log),
-                Contains(AllOf(HasSubstr("WARNING"), HasSubstr(file.path), HasSubstr("next start"))).Times(1))
-        << "a screen that asks again is not told again";
-    EXPECT_FALSE(runtime().storage().exists(file.list + ".done"));
-    EXPECT_FALSE(runtime().storage().exists(file.path + ".done"));
-
-    server().journal().clear();
-    startAgain();
-    EXPECT_TRUE(runtime().storage().exists(file.path));
-    EXPECT_TRUE(runtime().storage().exists(file.path + ".done"));
-    EXPECT_TRUE(runtime().storage().exists(file.list + ".done"));
-    std::vector<std::string> fetched; // Beside the lists and the items' metadata.
-    for (const json& request : server().journal().entries())
-        if (const std::string path = request["path"];
-            !path.ends_with("metadata.json") && !path.ends_with("version.json"))
-            fetched.push_back(path);
-    const std::string onServer = file.path.substr(file.path.find('/', CONTENT_ROOT.size()));
-    EXPECT_THAT(fetched, ::testing::ElementsAre(HasSubstr(onServer))) << "the other files are all there";
+    lose(GetParam().path);
+    expectPassedOverAndFetchedAgain(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, LostModeFileJourney, ::testing::ValuesIn(MODE_FILES),
                          ::testing::PrintToStringParamName());
+
+class UnreadableItemJourney : public LostFileJourney, public ::testing::WithParamInterface<UnreadableItem> {};
+
+TEST_P(UnreadableItemJourney, ALostFileIsTakenForOneThatTheServerHoldsAndFetchedAgainAtTheNextStart)
+{
+    const UnreadableItem& item = GetParam();
+    install();
+    lose(item.file.path);
+    const std::string metadata = runtime().storage().read(item.metadata);
+    runtime().storage().save(item.metadata, metadata.substr(0, metadata.size() / 2));
+    expectPassedOverAndFetchedAgain(item.file);
+    EXPECT_EQ(runtime().storage().read(item.metadata), metadata);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, UnreadableItemJourney, ::testing::ValuesIn(UNREADABLE_ITEMS),
+                         ::testing::PrintToStringParamName());
+
+TEST_F(LostFileJourney, ALostNarrationThatTheDiskRefusesToForgetIsPassedOverAndTheModePlaysOn)
+{
+    const std::string narration = CONTENT_ROOT + storiesModeNarration(FIRST_STORY.invitation);
+    install();
+    lose(narration);
+    // The languages' folder has turned read-only, so that neither the list nor the file's marker can be deleted.
+    FailingDisk disk(runtime().storage().nativePath(LANGUAGES));
+    disk.fail({.open = EROFS, .write = EROFS, .sync = EROFS, .remove = EROFS});
+
+    intoMode(*this, Mode::Stories);
+    EXPECT_THAT(takeErrors(), ::testing::IsEmpty());
+    EXPECT_THAT(events(EventKind::Log),
+                Contains(AllOf(HasSubstr("WARNING"), HasSubstr(narration), HasSubstr("Cannot delete"))).Times(1));
+    visit(FIRST_STORY.figure, FIRST_STORY.location);
+    EXPECT_TRUE(until(1000, [] { return runtime().stage().windows().numChildren() > 0; })) << "the story plays";
+}
 
 class OlderContentJourney : public AppJourney {
 protected:
