@@ -2,6 +2,8 @@
 
 #include "LunkoTown.h"
 #include "edition/settings/LunkoTownLanguagesSettings.h"
+#include "edition/storiesmode/StoriesModeConfigurationsProvider.h"
+#include "edition/storiesmode/storiesInfo/StoriesInfoAssets.h"
 #include "installation/Installation.h"
 #include "library/MainSwitcherViewController.h"
 #include "runtime/display/Stage.h"
@@ -13,6 +15,28 @@ namespace {
 constexpr const char* TOOLBAR = "modes_selection_toolbar";
 
 } // namespace
+
+const std::vector<EditionStory>& editionStories()
+{
+    static const std::vector<EditionStory> stories = [] {
+        std::vector<EditionStory> stories;
+        for (const auto& [figure, location] : StoriesModeConfigurationsProvider::STORIES) {
+            const auto* narrations = std::ranges::find(StoriesInfoAssets::NARRATIONS, std::string_view(figure),
+                                                       &StoriesInfoAssets::FigureNarrations::figureAlias);
+            if (narrations == std::end(StoriesInfoAssets::NARRATIONS))
+                throw std::logic_error(std::string("The stories mode has no narrations for the ") + figure);
+            stories.push_back({figure, location, std::string(narrations->invite), std::string(narrations->options),
+                               std::string(narrations->specificOptions)});
+        }
+        return stories;
+    }();
+    return stories;
+}
+
+std::string storiesModeNarration(std::string_view name, const std::string& language)
+{
+    return "languages/storiesmode/" + language + '/' + std::string(name) + ".mp3";
+}
 
 AppJourney::AppJourney(const TestDevice& device) : Journey([] { return make<LunkoTown>(); }, device) {}
 

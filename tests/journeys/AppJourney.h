@@ -21,6 +21,27 @@ std::vector<std::string> languageCodes();
 /// In the order of the toolbar.
 enum class Mode { Stories, Games, Create, Videos };
 
+/// A story of the edition, as `STORIES` tells it, with the narrations by which the stories mode's selection calls its
+/// figure, as `NARRATIONS` names them. A story that moves to another location comes with lines of its own, while the
+/// earlier story and its lines stay in the content for the applications on devices.
+struct EditionStory {
+    std::string figure;
+    std::string location;
+    /// Asks for the figure at the story's location.
+    std::string invitation;
+    /// Greets the figure put anywhere else, and then tells where to put it.
+    std::string options;
+    std::string locationOptions;
+
+    std::string name() const { return figure + '_' + location; }
+    friend std::ostream& operator<<(std::ostream& out, const EditionStory& story) { return out << story.name(); }
+};
+
+/// In the order of `STORIES`.
+const std::vector<EditionStory>& editionStories();
+/// The file of a narration of the stories mode, below the content's root.
+std::string storiesModeNarration(std::string_view name, const std::string& language = "en");
+
 /// A journey through LunkoTown itself. Its steps throw when the application does not follow, which ends the test.
 class AppJourney : public Journey {
 public:

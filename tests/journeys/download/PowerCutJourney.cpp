@@ -265,7 +265,7 @@ TEST_F(PowerCutJourney, WhileADamagedStoryIsForgotten)
 TEST_F(PowerCutJourney, WhileALostNarrationIsForgotten)
 {
     install();
-    const std::string narration = "languages/storiesmode/en/81_invite_to_play_chef_school.mp3";
+    const std::string narration = storiesModeNarration(editionStories()[0].invitation);
     runtime().storage().removeFile(CONTENT_ROOT + narration);
     cutThrough(
         [&] {

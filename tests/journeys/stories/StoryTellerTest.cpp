@@ -1,9 +1,11 @@
 #include "AppJourney.h"
-#include "edition/storiesmode/StoriesModeConfigurationsProvider.h"
+#include "edition/LunkoTownBoardSet.h"
 #include "installation/Installation.h"
 #include "library/util/JsonFile.h"
+#include "library/util/Text.h"
 #include "runtime/display/Stage.h"
 #include "runtime/storage/Storage.h"
+#include "tools/common/Files.h"
 #include "tools/server/Server.h"
 
 #include <nlohmann/json.hpp>
@@ -22,23 +24,17 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
-struct Story {
-    std::string figure;
-    std::string location;
+using Story = EditionStory;
 
-    std::string name() const { return figure + '_' + location; }
-    std::string folder() const { return "com/orvix/lunkotown/storiesmode/stories/" + name() + '/'; }
-    friend std::ostream& operator<<(std::ostream& out, const Story& story) { return out << story.name(); }
-};
+const Story& FIRST = editionStories()[0];
 
-/// The edition's stories, in its order.
-const std::vector<Story> STORIES = [] {
-    std::vector<Story> stories;
-    for (const auto& [figure, location] : StoriesModeConfigurationsProvider::STORIES)
-        stories.push_back({figure, location});
-    return stories;
-}();
-const Story& FIRST = STORIES[0];
+constexpr const char* LOCATIONS[] = {LunkoTownBoardSet::SHOP, LunkoTownBoardSet::PARK, LunkoTownBoardSet::TOWNSQUARE,
+                                     LunkoTownBoardSet::SCHOOL};
+
+std::string folderOf(const Story& story)
+{
+    return CONTENT_ROOT + "storiesmode/stories/" + story.name() + '/';
+}
 
 /// The options to take, one for each choice, from the first clip to an ending.
 using Way = std::vector<json>;
@@ -56,16 +52,37 @@ std::vector<Way> waysThrough(const json& clip)
     return ways;
 }
 
+/// Whether a choice anywhere in the story waits for that figure to be lifted off that location.
+bool awaitsLift(const json& clip, const std::string& figure, const std::string& location)
+{
+    if (!clip.contains("next"))
+        return false;
+    return std::ranges::any_of(clip["next"]["options"], [&](const json& option) {
+        return (option["event"] == "detach" && option["figure"] == figure && option["location"] == location) ||
+               awaitsLift(option["next"], figure, location);
+    });
+}
+
 class StoryTellerTest : public AppJourney {
 protected:
     explicit StoryTellerTest(const TestDevice& device = {.isOnline = true}) : AppJourney(device) {}
 
     static json documentOf(const Story& story)
     {
-        return json::parse(runtime().storage().read(story.folder() + "metadata.json"));
+        return json::parse(runtime().storage().read(folderOf(story) + "metadata.json"));
     }
 
     static bool isClipShowing() { return runtime().stage().windows().numChildren() > 0; }
+
+    /// How often the selection has invited a figure to its story.
+    long invitations() const
+    {
+        return std::ranges::count_if(events(EventKind::Sound), [](const std::string& sound) {
+            return std::ranges::any_of(editionStories(), [&](const Story& story) {
+                return sound.find(story.invitation) != std::string::npos;
+            });
+        });
+    }
 
     void enter()
     {
@@ -175,43 +192,55 @@ TEST_P(EveryStoryTest, ItsFigureAnywhereElseGetsAHint)
 {
     const Story& story = GetParam();
     enter();
-    for (const Story& other : STORIES) {
-        if (other.location == story.location)
+    for (const std::string location : LOCATIONS) {
+        if (location == story.location)
             continue;
-        place(story.figure, other.location);
-        ASSERT_TRUE(until(100, "Story.Missing figure=" + story.figure + " location=" + other.location));
-        EXPECT_TRUE(isSounding("_options_" + story.figure + ".mp3"));
-        ASSERT_TRUE(until(11000, "_options_" + story.name()));
+        place(story.figure, location);
+        ASSERT_TRUE(until(100, "Story.Missing figure=" + story.figure + " location=" + location));
+        EXPECT_TRUE(isSounding(story.options + ".mp3"));
+        ASSERT_TRUE(until(11000, story.locationOptions));
         EXPECT_TRUE(scene::bone(story.figure + "_story_icon"));
-        EXPECT_FALSE(scene::bone(other.figure + "_story_icon"));
+        for (const Story& other : editionStories()) {
+            if (other.figure != story.figure) {
+                EXPECT_FALSE(scene::bone(other.figure + "_story_icon"));
+            }
+        }
         // The hint that shows is the one that runs to the story's own location.
         std::vector<std::string> hints;
         for (const scene::SeenArmature& hint : scene::armatures(story.figure + "_at_*"))
             hints.push_back(hint.name);
         EXPECT_THAT(hints, ElementsAre(story.figure + "_at_" + story.location + "_hint"));
 
-        lift(story.figure, other.location);
+        lift(story.figure, location);
         ASSERT_TRUE(until(3000, [&] { return !scene::bone(story.figure + "_story_icon"); }));
         wait(500);
     }
     EXPECT_THAT(events(EventKind::Video), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Stories, EveryStoryTest, ::testing::ValuesIn(STORIES), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Stories, EveryStoryTest, ::testing::ValuesIn(editionStories()),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(StoryTellerTest, AChoiceWaitsForItsOwnEventAndTheStoriesButtonEndsTheStory)
 {
     enter();
     start(FIRST);
-    const json option = documentOf(FIRST)["next"]["options"][0];
+    const json story = documentOf(FIRST);
+    const json option = story["next"]["options"][0];
     choose(option);
     skipClip();
     EXPECT_FALSE(isClipShowing());
 
-    lift("chef", "shop");
+    const Story& other = editionStories().back();
+    const auto* location = std::ranges::find_if(
+        LOCATIONS, [&](const std::string& location) { return !awaitsLift(story, other.figure, location); });
+    ASSERT_NE(location, std::end(LOCATIONS));
+    lift(other.figure, *location);
     wait(600000);
     EXPECT_FALSE(isClipShowing());
-    EXPECT_EQ(events().count("No option found for Figure=chef Location=shop, EventType=detach"), 1U);
+    EXPECT_EQ(events().count(
+                  substitute("No option found for Figure={0} Location={1}, EventType=detach", other.figure, *location)),
+              1U);
 
     tap("stories_menu_bt");
     ASSERT_TRUE(until(0, "Story.Skip name=" + FIRST.name()));
@@ -244,22 +273,24 @@ TEST_F(StoryTellerTest, AStoryThatCannotBePlayedIsFetchedAgainAtTheNextStartAndT
         {unnarrated.dump(), "File not found"},
     };
     for (const auto& [document, error] : broken) {
-        runtime().storage().save(FIRST.folder() + "metadata.json", document);
+        runtime().storage().save(folderOf(FIRST) + "metadata.json", document);
+        const long invited = invitations();
         visit(FIRST.figure, FIRST.location);
         EXPECT_THAT(takeErrors(), IsEmpty());
         EXPECT_THAT(events(EventKind::Log), Contains(AllOf(HasSubstr("WARNING"), HasSubstr(FIRST.name()),
                                                            HasSubstr("next start"), HasSubstr(error))));
         EXPECT_FALSE(isClipShowing());
-        ASSERT_TRUE(until(11000, "_invite_to_play_"));
+        ASSERT_TRUE(until(11000, [&] { return invitations() > invited; }));
     }
     EXPECT_THAT(events(EventKind::Analytics), Not(Contains(HasSubstr("Story.Start"))));
 
     // The story is off the device's list, which no longer passes for complete; every file stays.
     const json stories = json::parse(runtime().storage().read(list))["stories"];
     EXPECT_FALSE(stories.contains(FIRST.name()));
-    EXPECT_EQ(stories.size(), std::size(STORIES) - 1);
+    EXPECT_EQ(stories.size(),
+              json::parse(tools::readFile(contentPath("4/stories/en_storiesmetadata.json")))["stories"].size() - 1);
     EXPECT_FALSE(runtime().storage().exists(list + ".done"));
-    EXPECT_TRUE(runtime().storage().exists(FIRST.folder() + "video/" + good["video"].get<std::string>() + ".mp4"));
+    EXPECT_TRUE(runtime().storage().exists(folderOf(FIRST) + "video/" + good["video"].get<std::string>() + ".mp4"));
 
     server().journal().clear();
     enterAgain();
@@ -308,8 +339,8 @@ TEST_P(LostFileTest, AStoryWhoseFileIsGoneFetchesItAgainAtTheNextStartAndThenPla
     const json story = documentOf(FIRST);
     std::vector<::testing::Matcher<std::string>> fetched{HasSubstr("metadata.json")};
     for (const std::string& lost : GetParam().pathsIn(story)) {
-        ASSERT_TRUE(runtime().storage().exists(FIRST.folder() + lost + ".done"));
-        runtime().storage().removeFile(FIRST.folder() + lost);
+        ASSERT_TRUE(runtime().storage().exists(folderOf(FIRST) + lost + ".done"));
+        runtime().storage().removeFile(folderOf(FIRST) + lost);
         fetched.push_back(HasSubstr('/' + lost));
     }
 
@@ -338,10 +369,10 @@ TEST_F(StoryTellerTest, AChoiceWithAMissingNarrationAndUnknownAliasesStillShowsT
         options.insert(options.begin(), sound);
         options[0][key] = "Dragon";
     }
-    runtime().storage().save(FIRST.folder() + "metadata.json", document.dump());
+    runtime().storage().save(folderOf(FIRST) + "metadata.json", document.dump());
     start(FIRST);
     wait(1000);
-    runtime().storage().removeDirectory(FIRST.folder() + "t_en");
+    runtime().storage().removeDirectory(folderOf(FIRST) + "t_en");
     skipClip();
 
     EXPECT_THAT(takeErrors(), ElementsAre("Fail to find location armature: dragon", HasSubstr("dragon")));
@@ -363,7 +394,7 @@ TEST_F(StoryTellerTest, AClipThatFailsWaitsForTheSkipButtonAndOneSkippedAtOnceSt
     tap("stories_menu_bt");
     awaitSelection();
 
-    runtime().storage().save(FIRST.folder() + "video/" + clip + ".mp4", "rubbish");
+    runtime().storage().save(folderOf(FIRST) + "video/" + clip + ".mp4", "rubbish");
     visit(FIRST.figure, FIRST.location);
     wait(60000);
     EXPECT_FALSE(scene::armature("arrow_*"));

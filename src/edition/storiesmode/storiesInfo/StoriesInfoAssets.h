@@ -13,7 +13,7 @@ public:
                                         std::move(files), "stories/SelectStory", "80_start", NARRATIONS)
     {}
 
-private:
+    /// The narrations that invite each figure to its story, and send it there from anywhere else.
     static constexpr FigureNarrations NARRATIONS[] = {
         {"chef", "81_invite_to_play_chef_school", "86_options_chef", "89_options_chef_school"},
         {"doctor", "84_invite_to_play_doctor_townsquare", "88_options_doctor", "92_options_doctor_townsquare"},
