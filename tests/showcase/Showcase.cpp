@@ -70,13 +70,25 @@ void Showcase::onCreate()
 
 void Showcase::obey(const std::string& line)
 {
-    static const std::map<std::string, void (Showcase::*)(std::istream&)> COMMANDS{
-        {"town", &Showcase::showTown},       {"pose", &Showcase::showPose},        {"quad", &Showcase::addQuad},
-        {"texture", &Showcase::showTexture}, {"forget", &Showcase::forgetTexture}, {"input", &Showcase::addInput},
-        {"tone", &Showcase::playTone},       {"listen", &Showcase::listen},        {"video", &Showcase::playVideo},
-        {"web", &Showcase::openPage},        {"call", &Showcase::callPage},        {"closeweb", &Showcase::closePage},
-        {"hideweb", &Showcase::hidePage},    {"showweb", &Showcase::showPage},     {"browse", &Showcase::browse},
-        {"status", &Showcase::reportStatus}, {"thrifty", &Showcase::beThrifty},    {"exit", &Showcase::exit}};
+    static const std::map<std::string, void (Showcase::*)(std::istream&)> COMMANDS{{"town", &Showcase::showTown},
+                                                                                   {"pose", &Showcase::showPose},
+                                                                                   {"quad", &Showcase::addQuad},
+                                                                                   {"texture", &Showcase::showTexture},
+                                                                                   {"forget", &Showcase::forgetTexture},
+                                                                                   {"input", &Showcase::addInput},
+                                                                                   {"tone", &Showcase::playTone},
+                                                                                   {"listen", &Showcase::listen},
+                                                                                   {"video", &Showcase::playVideo},
+                                                                                   {"web", &Showcase::openPage},
+                                                                                   {"call", &Showcase::callPage},
+                                                                                   {"closeweb", &Showcase::closePage},
+                                                                                   {"hideweb", &Showcase::hidePage},
+                                                                                   {"showweb", &Showcase::showPage},
+                                                                                   {"browse", &Showcase::browse},
+                                                                                   {"unlisten", &Showcase::unlisten},
+                                                                                   {"status", &Showcase::reportStatus},
+                                                                                   {"thrifty", &Showcase::beThrifty},
+                                                                                   {"exit", &Showcase::exit}};
     std::istringstream words(line);
     (this->*COMMANDS.at(next<std::string>(words)))(words);
     say("done: {}", line);
@@ -183,12 +195,20 @@ void Showcase::listen(std::istream& arguments)
     Microphone* microphone = runtime().microphone();
     if (!microphone)
         return say("there is no microphone");
-    microphone->addListener({this, [this, microphone, hertz = next<double>(arguments)](SampleBlock samples) {
+    const Owner* listening = &_listenings.emplace_back();
+    microphone->addListener({listening, [listening, microphone, hertz = next<double>(arguments)](SampleBlock samples) {
                                  if (!Tone::isIn(samples, hertz))
                                      return;
-                                 microphone->removeListener(this);
+                                 microphone->removeListener(listening);
                                  say("heard {}", hertz);
                              }});
+}
+
+void Showcase::unlisten(std::istream&)
+{
+    for (const Owner& listening : _listenings)
+        runtime().microphone()->removeListener(&listening);
+    _listenings.clear();
 }
 
 void Showcase::playVideo(std::istream& arguments)
