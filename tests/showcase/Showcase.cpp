@@ -70,25 +70,14 @@ void Showcase::onCreate()
 
 void Showcase::obey(const std::string& line)
 {
-    static const std::map<std::string, void (Showcase::*)(std::istream&)> COMMANDS{{"town", &Showcase::showTown},
-                                                                                   {"pose", &Showcase::showPose},
-                                                                                   {"quad", &Showcase::addQuad},
-                                                                                   {"texture", &Showcase::showTexture},
-                                                                                   {"forget", &Showcase::forgetTexture},
-                                                                                   {"input", &Showcase::addInput},
-                                                                                   {"tone", &Showcase::playTone},
-                                                                                   {"listen", &Showcase::listen},
-                                                                                   {"video", &Showcase::playVideo},
-                                                                                   {"web", &Showcase::openPage},
-                                                                                   {"call", &Showcase::callPage},
-                                                                                   {"closeweb", &Showcase::closePage},
-                                                                                   {"hideweb", &Showcase::hidePage},
-                                                                                   {"showweb", &Showcase::showPage},
-                                                                                   {"browse", &Showcase::browse},
-                                                                                   {"unlisten", &Showcase::unlisten},
-                                                                                   {"status", &Showcase::reportStatus},
-                                                                                   {"thrifty", &Showcase::beThrifty},
-                                                                                   {"exit", &Showcase::exit}};
+    static const std::map<std::string, void (Showcase::*)(std::istream&)> COMMANDS{
+        {"town", &Showcase::showTown},       {"pose", &Showcase::showPose},        {"quad", &Showcase::addQuad},
+        {"texture", &Showcase::showTexture}, {"forget", &Showcase::forgetTexture}, {"input", &Showcase::addInput},
+        {"tone", &Showcase::playTone},       {"listen", &Showcase::listen},        {"video", &Showcase::playVideo},
+        {"web", &Showcase::openPage},        {"call", &Showcase::callPage},        {"closeweb", &Showcase::closePage},
+        {"hideweb", &Showcase::hidePage},    {"showweb", &Showcase::showPage},     {"browse", &Showcase::browse},
+        {"status", &Showcase::reportStatus}, {"thrifty", &Showcase::beThrifty},    {"exit", &Showcase::exit},
+        {"unlisten", &Showcase::unlisten}};
     std::istringstream words(line);
     (this->*COMMANDS.at(next<std::string>(words)))(words);
     say("done: {}", line);

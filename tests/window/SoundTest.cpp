@@ -198,8 +198,7 @@ TEST_F(WindowSoundTest, ALongFreezeLeavesNoStreamThatTheProgramGaveUp)
 {
     soundCard().singIntoMicrophone(880);
     start();
-    command("tone 660 300");
-    ASSERT_TRUE(untilHeard(660));
+    ASSERT_TRUE(until([&] { return soundCard().isPlayingFor(program().id()); }));
     // On a new connection the speakers open at once, and then wait a while before they open again.
     soundCard().dropClient(program().id());
     ASSERT_TRUE(until([&] { return soundCard().isPlayingFor(program().id()); }));
@@ -211,6 +210,8 @@ TEST_F(WindowSoundTest, ALongFreezeLeavesNoStreamThatTheProgramGaveUp)
     std::this_thread::sleep_for(40s);
     soundCard().thaw();
     EXPECT_TRUE(untilLine("heard 880"));
+    // What the speaker played before was silence.
+    command("tone 660 300");
     EXPECT_TRUE(untilHeard(660));
     EXPECT_TRUE(until([&] {
         return soundCard().playbackStreamsOf(program().id()) == 1 &&
