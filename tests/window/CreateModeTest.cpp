@@ -144,8 +144,8 @@ TEST_F(WindowCreateModeTest, TheVoiceKeepsTimeThroughAFreezeOfTheSoundServer)
     soundCard().thaw();
     soundCard().singIntoMicrophone(LATER_VOICE_HERTZ);
     ASSERT_TRUE(until([this] { return isVoiceRecorded(LATER_VOICE_HERTZ); }));
+    // Long enough to be heard, and short, so that a voice that ran late would lie beyond the end of the story.
     std::this_thread::sleep_for(2s);
-    // Soon, so that a voice that runs late would lie beyond the end of the story.
     Seconds drift = 0;
     EXPECT_TRUE(tools::waitUntil(
         [&] {
