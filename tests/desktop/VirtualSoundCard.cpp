@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace lunko::testing {
 
@@ -74,6 +75,7 @@ void VirtualSoundCard::start()
     _ear.emplace(std::vector<std::string>{"parec", "--device=speaker.monitor", "--format=float32le", "--channels=1",
                                           fmt::format("--rate={}", SAMPLE_RATE), "--latency-msec=50"},
                  _environment);
+    _toneModule.reset();
     if (_sungHertz)
         singIntoMicrophone(*_sungHertz);
 }
@@ -111,30 +113,42 @@ std::string VirtualSoundCard::streams() const
 
 bool VirtualSoundCard::isPlayingFor(pid_t program) const
 {
-    return numberOf("sink-inputs", "Sink Input #", program).has_value();
+    return playbackStreamsOf(program) > 0;
 }
 
 bool VirtualSoundCard::isRecordingFor(pid_t program) const
 {
-    return numberOf("source-outputs", "Source Output #", program).has_value();
+    return recordingStreamsOf(program) > 0;
+}
+
+std::size_t VirtualSoundCard::playbackStreamsOf(pid_t program) const
+{
+    return numbersOf("sink-inputs", "Sink Input #", program).size();
+}
+
+std::size_t VirtualSoundCard::recordingStreamsOf(pid_t program) const
+{
+    return numbersOf("source-outputs", "Source Output #", program).size();
 }
 
 std::optional<int> VirtualSoundCard::clientOf(pid_t program) const
 {
-    return numberOf("clients", "Client #", program);
+    const std::vector<int> clients = numbersOf("clients", "Client #", program);
+    return clients.empty() ? std::nullopt : std::optional(clients.front());
 }
 
-std::optional<int> VirtualSoundCard::numberOf(const std::string& kind, const std::string& heading, pid_t program) const
+std::vector<int> VirtualSoundCard::numbersOf(const std::string& kind, const std::string& heading, pid_t program) const
 {
     std::istringstream lines(list(kind));
+    std::vector<int> numbers;
     std::optional<int> number;
     for (std::string line; std::getline(lines, line);) {
         if (line.starts_with(heading))
             number = std::stoi(line.substr(heading.size()));
-        else if (line.find(fmt::format("application.process.id = \"{}\"", program)) != std::string::npos)
-            return number;
+        else if (number && line.find(fmt::format("application.process.id = \"{}\"", program)) != std::string::npos)
+            numbers.push_back(*std::exchange(number, std::nullopt));
     }
-    return std::nullopt;
+    return numbers;
 }
 
 void VirtualSoundCard::dropClient(pid_t program)
@@ -145,8 +159,9 @@ void VirtualSoundCard::dropClient(pid_t program)
 
 void VirtualSoundCard::endPlaybackOf(pid_t program)
 {
-    if (const std::optional<int> stream = numberOf("sink-inputs", "Sink Input #", program))
-        tellServer(fmt::format("kill-sink-input {}", *stream));
+    const std::vector<int> streams = numbersOf("sink-inputs", "Sink Input #", program);
+    if (!streams.empty())
+        tellServer(fmt::format("kill-sink-input {}", streams.front()));
 }
 
 /// The server's own command line carries out commands in order and answers "stat" with its figures, so once any answer
@@ -202,9 +217,11 @@ void VirtualSoundCard::thaw()
 
 void VirtualSoundCard::singIntoMicrophone(int hertz)
 {
+    if (_toneModule)
+        ChildProcess::run({"pactl", "unload-module", std::to_string(*_toneModule)}, _environment);
     _sungHertz = hertz;
-    ChildProcess::run({"pactl", "load-module", "module-sine", "sink=room", fmt::format("frequency={}", hertz)},
-                      _environment);
+    _toneModule = std::stoi(ChildProcess::run(
+        {"pactl", "load-module", "module-sine", "sink=room", fmt::format("frequency={}", hertz)}, _environment));
 }
 
 } // namespace lunko::testing

@@ -20,7 +20,7 @@ public:
     std::vector<float> lastSecondHeard();
     /// What the server is playing, each stream with its state, for a test that failed to hear what it expected.
     std::string streams() const;
-    /// Sounds a tone into the microphone from now on.
+    /// Sounds a tone into the microphone from now on, in place of the one sung before.
     void singIntoMicrophone(int hertz);
     /// The number of the program's connection, while it has one.
     std::optional<int> clientOf(pid_t program) const;
@@ -31,6 +31,9 @@ public:
     /// Whether the program has a stream to the speaker, or from the microphone, ready or not.
     bool isPlayingFor(pid_t program) const;
     bool isRecordingFor(pid_t program) const;
+    /// How many streams the server holds for the program, whether or not the program knows of them.
+    std::size_t playbackStreamsOf(pid_t program) const;
+    std::size_t recordingStreamsOf(pid_t program) const;
     /// As when the card is pulled out. A frozen card is killed.
     void fail();
     /// A new server in place of the one that failed, as when a desktop's sound server is started again. The
@@ -46,14 +49,15 @@ private:
     void tellServer(const std::string& command);
     /// What `pactl list` says of that kind of object.
     std::string list(const std::string& kind) const;
-    /// The number of the first such object of the program, after its heading in the list.
-    std::optional<int> numberOf(const std::string& kind, const std::string& heading, pid_t program) const;
+    /// The numbers of the program's objects of that kind, after their headings in the list.
+    std::vector<int> numbersOf(const std::string& kind, const std::string& heading, pid_t program) const;
 
     tools::TemporaryFolder _folder;
     tools::Environment _environment;
     std::optional<tools::ChildProcess> _server;
     std::optional<tools::ChildProcess> _ear;
     std::optional<int> _sungHertz;
+    std::optional<int> _toneModule;
     bool _hasFailed = false;
     bool _isFrozen = false;
 };

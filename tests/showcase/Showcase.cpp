@@ -76,7 +76,8 @@ void Showcase::obey(const std::string& line)
         {"tone", &Showcase::playTone},       {"listen", &Showcase::listen},        {"video", &Showcase::playVideo},
         {"web", &Showcase::openPage},        {"call", &Showcase::callPage},        {"closeweb", &Showcase::closePage},
         {"hideweb", &Showcase::hidePage},    {"showweb", &Showcase::showPage},     {"browse", &Showcase::browse},
-        {"status", &Showcase::reportStatus}, {"thrifty", &Showcase::beThrifty},    {"exit", &Showcase::exit}};
+        {"status", &Showcase::reportStatus}, {"thrifty", &Showcase::beThrifty},    {"exit", &Showcase::exit},
+        {"unlisten", &Showcase::unlisten}};
     std::istringstream words(line);
     (this->*COMMANDS.at(next<std::string>(words)))(words);
     say("done: {}", line);
@@ -183,12 +184,20 @@ void Showcase::listen(std::istream& arguments)
     Microphone* microphone = runtime().microphone();
     if (!microphone)
         return say("there is no microphone");
-    microphone->addListener({this, [this, microphone, hertz = next<double>(arguments)](SampleBlock samples) {
+    const Owner* listening = &_listenings.emplace_back();
+    microphone->addListener({listening, [listening, microphone, hertz = next<double>(arguments)](SampleBlock samples) {
                                  if (!Tone::isIn(samples, hertz))
                                      return;
-                                 microphone->removeListener(this);
+                                 microphone->removeListener(listening);
                                  say("heard {}", hertz);
                              }});
+}
+
+void Showcase::unlisten(std::istream&)
+{
+    for (const Owner& listening : _listenings)
+        runtime().microphone()->removeListener(&listening);
+    _listenings.clear();
 }
 
 void Showcase::playVideo(std::istream& arguments)

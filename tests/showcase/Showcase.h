@@ -7,6 +7,7 @@
 #include "runtime/web/WebView.h"
 
 #include <iosfwd>
+#include <list>
 #include <string>
 
 namespace lunko::testing {
@@ -32,9 +33,11 @@ private:
     void forgetTexture(std::istream& arguments);
     /// "input": along the top of the screen.
     void addInput(std::istream&);
-    /// "tone HERTZ SECONDS" and "listen HERTZ".
+    /// "tone HERTZ SECONDS", "listen HERTZ", which listens until it hears that tone, beside any other listening, and
+    /// "unlisten", which ends every listening.
     void playTone(std::istream& arguments);
     void listen(std::istream& arguments);
+    void unlisten(std::istream&);
     /// "video PATH".
     void playVideo(std::istream& arguments);
     /// "web URL", in the rectangle 100,100 to 700,500; "call FUNCTION JSON", with the array of arguments as the rest
@@ -62,6 +65,7 @@ private:
     std::map<std::string, Ref<Image>> _pictures;
     Ref<TextInput> _input;
     std::string _typed;
+    std::list<Owner> _listenings;
     Ref<ExtensionContext> _video;
     Ref<WebView> _web;
     Ref<Image> _cover;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace lunko::testing {
 namespace {
@@ -110,19 +111,25 @@ TEST_F(WindowSoundTest, AFrozenServerHoldsUpNeitherTheFirstPictureNorTheMicropho
     EXPECT_TRUE(untilLine("heard 880"));
 }
 
-TEST_F(WindowSoundTest, AToneComesInThroughTheMicrophoneOnceTheServerIsBack)
+/// The same speakers and microphone, however often the server starts again.
+TEST_F(WindowSoundTest, TheSpeakersAndTheMicrophoneComeBackAfterEveryRestartOfTheServer)
 {
     soundCard().singIntoMicrophone(880);
     start();
+    command("tone 660 300");
     // Never heard, so the microphone stays open.
     command("listen 100");
     ASSERT_TRUE(until([&] { return soundCard().isRecordingFor(program().id()); }));
 
-    soundCard().fail();
-    command("listen 880");
-    const std::size_t said = program().output().size();
-    soundCard().startAgain();
-    EXPECT_TRUE(saysWithin("heard 880", said, 10s));
+    for (int restart = 1; restart <= 3; ++restart) {
+        SCOPED_TRACE(fmt::format("restart {}", restart));
+        soundCard().fail();
+        command("listen 880");
+        const std::size_t said = program().output().size();
+        soundCard().startAgain();
+        ASSERT_TRUE(saysWithin("heard 880", said, 10s));
+        ASSERT_TRUE(untilHeard(660));
+    }
 }
 
 TEST_F(WindowSoundTest, SoundComesBackAsSoonAsARestartedServerTakesTheConnection)
@@ -183,6 +190,57 @@ TEST_F(WindowSoundTest, SoundsGoOnThoughTheCardHangsAsTheSpeakersOpenAndThenFail
     // Longer than the speakers take to open again.
     expectToneInTime(4);
     expectSoundsToCompleteUntilTheCardFails();
+}
+
+/// The server answers an open that it has left waiting for longer than the program may wait, once it thaws, with a
+/// stream that the program has given up. Only the end of the connection ends such a stream.
+TEST_F(WindowSoundTest, ALongFreezeLeavesNoStreamThatTheProgramGaveUp)
+{
+    soundCard().singIntoMicrophone(880);
+    start();
+    ASSERT_TRUE(until([&] { return soundCard().isPlayingFor(program().id()); }));
+    // On a new connection the speakers open at once, and then wait a while before they open again.
+    soundCard().dropClient(program().id());
+    ASSERT_TRUE(until([&] { return soundCard().isPlayingFor(program().id()); }));
+    soundCard().endPlaybackOf(program().id());
+
+    soundCard().freeze();
+    command("listen 880");
+    // Both open while it is frozen, wait half a minute in vain and open again.
+    std::this_thread::sleep_for(40s);
+    soundCard().thaw();
+    EXPECT_TRUE(untilLine("heard 880"));
+    // What the speaker played before was silence.
+    command("tone 660 300");
+    EXPECT_TRUE(untilHeard(660));
+    EXPECT_TRUE(until([&] {
+        return soundCard().playbackStreamsOf(program().id()) == 1 &&
+               soundCard().recordingStreamsOf(program().id()) == 0;
+    })) << soundCard().playbackStreamsOf(program().id())
+        << " playing and " << soundCard().recordingStreamsOf(program().id())
+        << " recording once the microphone was let go:\n"
+        << soundCard().streams();
+    send("listen 880");
+    EXPECT_TRUE(untilLine("heard 880"));
+}
+
+/// Once the server makes the stream, the program ends it.
+TEST_F(WindowSoundTest, AMicrophoneLetGoWhileAFrozenServerOpensItLeavesItNoStream)
+{
+    soundCard().singIntoMicrophone(880);
+    start();
+    ASSERT_TRUE(until([&] { return soundCard().isPlayingFor(program().id()); }));
+    soundCard().freeze();
+    command("listen 880");
+    // Long enough for the microphone to ask for its stream.
+    std::this_thread::sleep_for(1s);
+    command("unlisten");
+    soundCard().thaw();
+    // The server makes the streams of a connection in the order asked for.
+    send("listen 880");
+    EXPECT_TRUE(untilLine("heard 880"));
+    EXPECT_TRUE(until([&] { return soundCard().recordingStreamsOf(program().id()) == 0; }))
+        << soundCard().recordingStreamsOf(program().id()) << " recording once the microphone was let go";
 }
 
 } // namespace

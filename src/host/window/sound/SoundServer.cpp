@@ -7,9 +7,11 @@
 #include <pulse/thread-mainloop.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace lunko::host {
 
@@ -69,9 +71,44 @@ void SoundServer::reconnectIfLost()
     connect();
 }
 
+/// The streams that the connection still has fail with it, and open again on the new one.
+void SoundServer::letGoOfGivenUpStreams()
+{
+    if (!_holdsGivenUpStreams)
+        return;
+    disconnect();
+    connect();
+}
+
+void SoundServer::letGo(pa_stream* stream)
+{
+    if (pa_stream_get_state(stream) == PA_STREAM_CREATING) {
+        _lettingGo.push_back(stream);
+        return;
+    }
+    if (pa_stream_get_state(stream) == PA_STREAM_READY)
+        pa_stream_disconnect(stream);
+    pa_stream_unref(stream);
+}
+
+void SoundServer::onStreamState(pa_stream* stream)
+{
+    const pa_stream_state_t state = pa_stream_get_state(stream);
+    pa_context* context = pa_stream_get_context(stream);
+    if (state == PA_STREAM_FAILED && context && PA_CONTEXT_IS_GOOD(pa_context_get_state(context)) &&
+        pa_context_errno(context) == PA_ERR_TIMEOUT)
+        _holdsGivenUpStreams = true;
+    const auto lettingGo = std::ranges::find(_lettingGo, stream);
+    if (lettingGo == _lettingGo.end() || state == PA_STREAM_CREATING)
+        return;
+    _lettingGo.erase(lettingGo);
+    letGo(stream);
+}
+
 /// Under the lock, or before the thread runs, as is `disconnect`. The server's answer comes as a change of state.
 void SoundServer::connect()
 {
+    _holdsGivenUpStreams = false;
     _context = pa_context_new(pa_threaded_mainloop_get_api(_thread), applicationName().c_str());
     pa_context_set_state_callback(
         _context,
@@ -113,6 +150,7 @@ bool SoundStream::reopen()
     SoundServer::Lock lock(_server);
     if (_stream && !PA_STREAM_IS_GOOD(pa_stream_get_state(_stream)))
         close();
+    _server.letGoOfGivenUpStreams();
     if (_stream || !_mayOpen || !_server.isReady())
         return false;
     _mayOpen = false;
@@ -136,6 +174,9 @@ void SoundStream::open()
     _stream = pa_stream_new(_server._context, applicationName().c_str(), &format, nullptr);
     if (!_stream)
         return;
+    pa_stream_set_state_callback(
+        _stream, [](pa_stream* stream, void* server) { static_cast<SoundServer*>(server)->onStreamState(stream); },
+        &_server);
     const int connected =
         _direction == Direction::Out
             ? pa_stream_connect_playback(_stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr)
@@ -146,12 +187,8 @@ void SoundStream::open()
 
 void SoundStream::close()
 {
-    if (!_stream)
-        return;
-    if (PA_STREAM_IS_GOOD(pa_stream_get_state(_stream)))
-        pa_stream_disconnect(_stream);
-    pa_stream_unref(_stream);
-    _stream = nullptr;
+    if (_stream)
+        _server.letGo(std::exchange(_stream, nullptr));
 }
 
 bool SoundStream::isOpen()

@@ -30,13 +30,25 @@ private:
 
     /// Connects afresh once the connection has been lost. Streams of the lost one have failed.
     void reconnectIfLost();
+    /// Connects afresh, under the lock, if the server may still make a stream that was given up.
+    void letGoOfGivenUpStreams();
     void connect();
     void disconnect();
     /// Whether streams can be opened now, under the lock.
     bool isReady() const;
+    /// Under the lock: ends a stream that is no longer wanted, at once or as soon as the server has made it.
+    void letGo(pa_stream* stream);
+    /// On the connection's thread, as a stream changes its state.
+    void onStreamState(pa_stream* stream);
 
     pa_threaded_mainloop* _thread;
     pa_context* _context = nullptr;
+    /// Those that the server is still making, which it can only be asked to end once it has made them.
+    std::vector<pa_stream*> _lettingGo;
+    /// An open that the server left unanswered for longer than the connection waits has failed, but the server still
+    /// makes the stream once it answers, and only the end of the connection ends a stream of which its program knows
+    /// nothing.
+    bool _holdsGivenUpStreams = false;
 };
 
 /// A stream of float samples to the server's default output or from its default input, which takes and gives nothing
